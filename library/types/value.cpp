@@ -1,5 +1,6 @@
 #include "value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -92,9 +93,12 @@ Value::Rep& Value::own() {
 
 void Value::toGeneral(std::size_t extra) {
     switch (tag_) {
-    case Tag::List:
-        own().items.reserve(u_.rep->items.size() + extra);
+    case Tag::List: {
+        auto& items = own().items;
+        if (items.capacity() < items.size() + extra)
+            items.reserve(std::max(items.size() + extra, 2 * items.capacity()));
         return;
+    }
     case Tag::Pair: {
         double x = u_.xy[0], y = u_.xy[1];
         Rep* r = new Rep{1, {}};
@@ -142,15 +146,8 @@ void Value::set(std::size_t i, Value v) {
 }
 
 void Value::push_back(Value v) {
-    if (tag_ == Tag::Empty || tag_ == Tag::Num) {
-        // A one-item list stays general; two numbers become a pair on the next push.
-        toGeneral(1);
-        u_.rep->items.push_back(std::move(v));
-        return;
-    }
     toGeneral(1);
     u_.rep->items.push_back(std::move(v));
-    normalise();
 }
 
 void Value::reserve(std::size_t n) {

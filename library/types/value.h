@@ -47,7 +47,13 @@ public:
     // Kind.
     bool isNum() const noexcept { return tag_ == Tag::Num; }
     bool isList() const noexcept { return tag_ != Tag::Num; }
-    bool isPair() const noexcept { return tag_ == Tag::Pair; }  // a list of exactly two numbers
+    // A list of exactly two numbers. Usually held inline; a general list of two numbers (built
+    // item by item) counts the same.
+    bool isPair() const noexcept {
+        return tag_ == Tag::Pair ||
+               (tag_ == Tag::List && u_.rep->items.size() == 2 && u_.rep->items[0].isNum() &&
+                u_.rep->items[1].isNum());
+    }
     bool isEmpty() const noexcept { return tag_ == Tag::Empty; }
 
     // A number's value; 0 for a list.

@@ -110,3 +110,19 @@ TEST(Value, ReversedAndIteration) {
     EXPECT_EQ(sum, 10);
     EXPECT_EQ(L().reversed(), L());
 }
+
+TEST(Value, BuiltItemByItem) {
+    Value flat = Value::list();
+    flat.reserve(4);
+    flat.push_back(1);
+    flat.push_back(2);
+    EXPECT_TRUE(flat.isPair());
+    EXPECT_EQ(flat, L(1, 2));
+    flat.push_back(3);
+    flat.push_back(4);
+    EXPECT_EQ(flat, L(1, 2, 3, 4));
+    Value many = Value::list();
+    for (int i = 0; i < 1000; ++i) many.push_back(i);
+    EXPECT_EQ(many.size(), 1000u);
+    EXPECT_EQ(many[999].num(), 999);
+}
