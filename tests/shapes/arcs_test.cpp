@@ -12,7 +12,8 @@ namespace {
 const char kRadiusWarning[] =
     "WARNING: Error in bustout_arc():\nr must be an atom or 2-element sequence {r1,r2}.";
 
-void expectNear(const Value& got, const Value& want, double tol = 1e-8)  // 3.141592654 is 4e-10 off {
+// Loose enough for 3.141592654, 4e-10 off pi.
+void expectNear(const Value& got, const Value& want, double tol = 1e-8) {
     ASSERT_EQ(got.size(), want.size()) << printed(got);
     for (std::size_t i = 0; i < want.size(); ++i) {
         EXPECT_NEAR(got[i].x(), want[i].x(), tol) << "point " << i << " of " << printed(got);
