@@ -1,5 +1,6 @@
 #include "convert.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,8 @@ Value expandShape(const Value& element) {
 }
 
 bool hasShapeElement(const Value& elements) {
-    for (std::size_t i = 0, n = elements.size(); i < n; ++i)
-        if (isShapeElement(elements[i])) return true;
-    return false;
+    const Value* items = elements.listData();
+    return items && std::any_of(items, items + elements.size(), isShapeElement);
 }
 }  // namespace
 

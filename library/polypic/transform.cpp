@@ -30,12 +30,13 @@ template <class Form>
 Value mapElements(const Value& picture, std::string_view name, Form form) {
     Value object = ConvertToPolyPic(picture, name);
     Value elements = field(object, O_ELEMENTS);
+    const Value* items = elements.listData();
+    if (!items) return object;  // no elements, or two numbers that are none
     std::size_t n = elements.size();
-    if (n == 0) return object;
     std::vector<Value> out;
     out.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        Value e = elements[i];
+        const Value& e = items[i];
         out.push_back(polypic_element(e) ? withField(e, el_struct, form(field(e, el_struct))) : e);
     }
     return withField(object, O_ELEMENTS, Value::list(std::move(out)));
