@@ -18,7 +18,7 @@ bool isDiagonal(const Value& v) { return v.isList() && v.size() == 2 && point(v[
 
 // CheckParams, with two more letters: 'p' a point, 'd' two points (a diagonal, not tested for
 // rising). As there, the message names the last failing item and a count fault wins.
-void CheckShapeParams(const Value& params, int minimum, int maximum, std::string_view letters,
+void checkShapeParams(const Value& params, int minimum, int maximum, std::string_view letters,
                       std::string_view name) {
     std::string plain(letters);
     for (char& c : plain)
@@ -107,13 +107,13 @@ Value ExpandElements(const Value& elements) {
 
 Value ExpandCircle(const Value& element) {
     Value params = field(element, el_struct);
-    CheckShapeParams(params, 3, 3, "apo", "ExpandCircle");
+    checkShapeParams(params, 3, 3, "apo", "ExpandCircle");
     return asPoly(element, bustout_circle(params[0], params[1], params[2]));
 }
 
 Value ExpandRectangle(const Value& element) {
     Value params = field(element, el_struct);
-    CheckShapeParams(params, 1, 2, "da", "ExpandRectangle");
+    checkShapeParams(params, 1, 2, "da", "ExpandRectangle");
     Value diagonal = params[0];
     Value angle = params.size() == 2 ? params[1] : Value(0);
     Value points = bustout_rectangle(diagonal);
@@ -126,7 +126,7 @@ Value ExpandRectangle(const Value& element) {
 
 Value ExpandStar(const Value& element) {
     Value params = field(element, el_struct);
-    CheckShapeParams(params, 3, 4, "ipaa", "ExpandStar");
+    checkShapeParams(params, 3, 4, "ipaa", "ExpandStar");
     Value centre = params[1];
     Value angle = params.size() == 4 ? params[3] : Value(0);
     Value points = bustout_star(params[2], centre, params[0]).front();
