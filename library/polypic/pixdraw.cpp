@@ -53,9 +53,9 @@ Value onlyPoints(const Value& points) {
     return Value::list(std::move(out));
 }
 
-// Pixmaps never reach this far; columns and rows beyond cannot change a pixel, and skipping them
-// keeps a far-out segment from running for ever.
-constexpr double kPixelLimit = 1 << 24;
+// No pixmap of the library is this wide or high: columns and rows beyond cannot change a pixel,
+// and skipping them keeps a far-out segment from running for ever.
+constexpr double kPixelLimit = 1 << 16;
 
 // The steps k = 0, 1, ... with from + k <= to that can land on a pixel: -1 < from + k < limit.
 struct Steps {

@@ -105,19 +105,20 @@ TEST_F(Scale, CheckScaleDiagsNamesItsCaller) {
 }
 
 TEST_F(Scale, ZeroFactorsAreReportedAndThePointsComeBackUnscaled) {
-    const std::string report = "Error: Incorrect Scale Factors are set:\n{0,0}\nCalled from routine %s\n\n<pause><key>";
-    auto named = [&](const std::string& r) { return report.substr(0, report.find("%s")) + r + report.substr(report.find("%s") + 2); };
+    auto report = [](const std::string& caller) {
+        return "Error: Incorrect Scale Factors are set:\n{0,0}\nCalled from routine " + caller + "\n\n<pause><key>";
+    };
     Value pts = L(L(3.5, -2), L(7, 8));
     EXPECT_EQ(ScalePoly(pts), pts);
-    EXPECT_EQ(wk::test::takeConsole(), named("ScalePoly"));
+    EXPECT_EQ(wk::test::takeConsole(), report("ScalePoly"));
     EXPECT_EQ(BackScalePoly(pts), pts);
-    EXPECT_EQ(wk::test::takeConsole(), named("BackScalePoly"));
+    EXPECT_EQ(wk::test::takeConsole(), report("BackScalePoly"));
     EXPECT_EQ(ScalePoly(L()), L());
-    EXPECT_EQ(wk::test::takeConsole(), named("ScalePoly"));
+    EXPECT_EQ(wk::test::takeConsole(), report("ScalePoly"));
     EXPECT_EQ(AskMachineCoord(L(3.5, -2.5)), L(3, -3));
-    EXPECT_EQ(wk::test::takeConsole(), named("ScalePoly"));
+    EXPECT_EQ(wk::test::takeConsole(), report("ScalePoly"));
     EXPECT_EQ(CheckScaleFactors("Mine"), 0);
-    EXPECT_EQ(wk::test::takeConsole(), named("Mine"));
+    EXPECT_EQ(wk::test::takeConsole(), report("Mine"));
 }
 
 TEST_F(Scale, AskMachineCoordRoundsDown) {
