@@ -1,7 +1,4 @@
 // Console output, the pause, and ending the program.
-#include <QApplication>
-#include <QMessageBox>
-
 #include <cstdio>
 #include <cstdlib>
 #include <termios.h>
@@ -24,30 +21,26 @@ ConsoleState& state() {
     return s;
 }
 
+// Standard output goes out line by line, in order with standard error.
+[[maybe_unused]] const bool lineBuffered = std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ) == 0;
+
 // Reads one key from standard input; returns at once when it is closed or at its end.
 void readKey() {
     std::fflush(stdout);
-    if (isatty(STDIN_FILENO)) {
-        termios saved{};
-        if (tcgetattr(STDIN_FILENO, &saved) == 0) {
-            termios raw = saved;
-            raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-            raw.c_cc[VMIN] = 1;
-            raw.c_cc[VTIME] = 0;
-            tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-            char c;
-            [[maybe_unused]] ssize_t r = read(STDIN_FILENO, &c, 1);
-            tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-            return;
-        }
-    }
+    if (detail::unattended()) return;
     char c;
+    termios saved{};
+    if (isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0) {
+        termios raw = saved;
+        raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        raw.c_cc[VMIN] = 1;
+        raw.c_cc[VTIME] = 0;
+        tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+        [[maybe_unused]] ssize_t r = read(STDIN_FILENO, &c, 1);
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        return;
+    }
     [[maybe_unused]] ssize_t r = read(STDIN_FILENO, &c, 1);
-}
-
-bool unattended() {
-    const char* u = std::getenv("WINKIT_UNATTENDED");
-    return u && *u && std::string(u) != "0";
 }
 }  // namespace
 
@@ -93,16 +86,8 @@ void exitNow(int status) {
 void abortErr(const std::string& text) {
     if (state().catching) throw test::Ended{1, text};
     std::fflush(stdout);
-    bool headless = unattended() || !QGuiApplication::instance() ||
-                    QGuiApplication::platformName() == QLatin1String("offscreen");
-    if (headless) {
-        std::fprintf(stderr, "%s", text.c_str());
-    } else {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fatal Error"), QString::fromLatin1(text.c_str()),
-                        QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    }
+    detail::fatalBox(text);
+    std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -115,12 +100,6 @@ std::string takeConsole() {
     out.swap(state().captured);
     return out;
 }
-QImage image(int pixmapId) {
-    auto* pm = detail::as<detail::Pixmap>(pixmapId);
-    return pm ? pm->raw().copy() : QImage();
-}
-QRgb toRgb(int colour) { return detail::toRgb(colour); }
-int fromRgb(QRgb rgb) { return detail::fromRgb(rgb); }
 }  // namespace test
 
 }  // namespace wk

@@ -1,4 +1,4 @@
-// Pixmaps, pens and the drawing primitives.
+// Pens and the drawing primitives, on pixmaps and on windows' client surfaces.
 #include <QPainter>
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 #include "winkit.h"
 
 namespace wk {
-using detail::Pixmap;
+using detail::Surface;
 
 namespace {
 
@@ -59,19 +59,29 @@ void clipToGuard(std::vector<QPointF>& pts, const GuardBox& g) {
 
 bool farOut(double v) { return !(v > -kSafe && v < kSafe); }
 
-// Draws the polygon whose whole-pixel corners are given.
-void paintPolygon(Pixmap& pm, bool filled, const QPoint* pts, int n) {
-    if (n <= 0) return;
-    QPainter& p = pm.painter();
-    p.setBrush(filled ? QBrush(detail::toQColor(pm.penColour)) : QBrush(Qt::NoBrush));
-    QPen keep = p.pen();
-    if (pm.penWidth > 1) p.setPen(QPen(detail::toQColor(pm.penColour), 0));
-    if (n == 1) p.drawPoint(pts[0]);
-    else p.drawPolygon(pts, n, Qt::OddEvenFill);
-    if (pm.penWidth > 1) p.setPen(keep);
+// A surface with pixels to draw on; null for an unknown id or an empty pixmap.
+Surface* drawable(int id) {
+    Surface* s = detail::surfaceOf(id);
+    return s && !s->image.isNull() ? s : nullptr;
 }
 
-void polygonFrom(Pixmap& pm, bool filled, const double* xy, std::size_t n) {
+void touchedAll(Surface& s) {
+    if (s.window) s.touched(s.image.rect());
+}
+
+// Draws the polygon whose whole-pixel corners are given.
+void paintPolygon(Surface& s, bool filled, const QPoint* pts, int n) {
+    if (n <= 0) return;
+    QPainter& p = s.painter();
+    p.setBrush(filled ? s.brush() : QBrush(Qt::NoBrush));
+    if (s.penWidth > 1) p.setPen(s.thinPen());
+    if (n == 1) p.drawPoint(pts[0]);
+    else p.drawPolygon(pts, n, Qt::OddEvenFill);
+    if (s.penWidth > 1) p.setPen(QPen(detail::toQColor(s.penColour), s.penWidth));
+    touchedAll(s);
+}
+
+void polygonFrom(Surface& s, bool filled, const double* xy, std::size_t n) {
     static std::vector<QPoint> pts;
     pts.clear();
     bool far = false;
@@ -86,10 +96,10 @@ void polygonFrom(Pixmap& pm, bool filled, const double* xy, std::size_t n) {
             if (std::isnan(x) || std::isnan(y)) return;
             f.emplace_back(std::trunc(x), std::trunc(y));
         }
-        clipToGuard(f, {-kGuard, -kGuard, pm.image.width() + kGuard, pm.image.height() + kGuard});
+        clipToGuard(f, {-kGuard, -kGuard, s.image.width() + kGuard, s.image.height() + kGuard});
         for (const QPointF& q : f) pts.emplace_back(cut(q.x()), cut(q.y()));
     }
-    paintPolygon(pm, filled, pts.data(), static_cast<int>(pts.size()));
+    paintPolygon(s, filled, pts.data(), static_cast<int>(pts.size()));
 }
 
 // Liang-Barsky clip of a segment to the guard frame; false when nothing is left.
@@ -115,18 +125,27 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, const GuardBox&
     return true;
 }
 
-void paintLine(Pixmap& pm, int x1, int y1, int x2, int y2) {
+void paintLine(Surface& s, int x1, int y1, int x2, int y2) {
     if (farOut(x1) || farOut(y1) || farOut(x2) || farOut(y2)) {
         double a = x1, b = y1, c = x2, d = y2;
-        if (!clipSegment(a, b, c, d, {-kGuard, -kGuard, pm.image.width() + kGuard, pm.image.height() + kGuard}))
+        if (!clipSegment(a, b, c, d, {-kGuard, -kGuard, s.image.width() + kGuard, s.image.height() + kGuard}))
             return;
         x1 = cut(a), y1 = cut(b), x2 = cut(c), y2 = cut(d);
     }
-    pm.painter().drawLine(x1, y1, x2, y2);
+    s.painter().drawLine(x1, y1, x2, y2);
+    touchedAll(s);
 }
 
-// Copies a same-size rectangle of pixels, clipped to both images.
-void blit(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w, int h) {
+void copyRows(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w, int h) {
+    for (int row = 0; row < h; ++row)
+        std::memcpy(dst.scanLine(dy + row) + 4 * dx, src.constScanLine(sy + row) + 4 * sx,
+                    static_cast<std::size_t>(w) * 4);
+}
+
+}  // namespace
+
+void detail::blit(Surface& to, int dx, int dy, const QImage& src, int sx, int sy, int w, int h) {
+    QImage& dst = to.raw();
     if (sx < 0) { dx -= sx; w += sx; sx = 0; }
     if (sy < 0) { dy -= sy; h += sy; sy = 0; }
     if (dx < 0) { sx -= dx; w += dx; dx = 0; }
@@ -136,60 +155,52 @@ void blit(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w,
     if (w <= 0 || h <= 0) return;
     if (&dst == &src) {
         QImage copy = src.copy(sx, sy, w, h);
-        blit(dst, dx, dy, copy, 0, 0, w, h);
+        blit(to, dx, dy, copy, 0, 0, w, h);
         return;
     }
-    for (int row = 0; row < h; ++row)
-        std::memcpy(dst.scanLine(dy + row) + 4 * dx, src.constScanLine(sy + row) + 4 * sx,
-                    static_cast<std::size_t>(w) * 4);
-}
-
-}  // namespace
-
-void setBackColor(int id, int colour) {
-    if (auto* pm = detail::as<Pixmap>(id)) pm->backColour = colour;
-}
-
-void setWindowBackColor(int id, int colour) {
-    if (auto* pm = detail::as<Pixmap>(id)) {
-        pm->backColour = colour;
-        pm->raw().fill(detail::toRgb(colour));
+    QRect area(dx, dy, w, h);
+    if (to.clip().isEmpty()) {
+        copyRows(dst, dx, dy, src, sx, sy, w, h);
+    } else {
+        for (const QRect& r : to.clip() & area)
+            copyRows(dst, r.x(), r.y(), src, sx + r.x() - dx, sy + r.y() - dy, r.width(), r.height());
     }
+    to.touched(area);
 }
 
 void setPenColor(int id, int colour) {
-    if (auto* pm = detail::as<Pixmap>(id)) {
-        pm->penColour = colour;
-        pm->textColour = colour;
+    if (Surface* s = detail::surfaceOf(id)) {
+        s->penColour = colour;
+        s->textColour = colour;
     }
 }
 
 void setPenWidth(int id, int width) {
-    if (auto* pm = detail::as<Pixmap>(id)) pm->penWidth = width < 1 ? 1 : width;
+    if (Surface* s = detail::surfaceOf(id)) s->penWidth = width < 1 ? 1 : width;
 }
 
 void drawLine(int id, int x1, int y1, int x2, int y2) {
-    if (auto* pm = detail::as<Pixmap>(id)) paintLine(*pm, x1, y1, x2, y2);
+    if (Surface* s = drawable(id)) paintLine(*s, x1, y1, x2, y2);
 }
 
 void drawLines(int id, int colour, int x1, int y1, int x2, int y2) {
-    if (auto* pm = detail::as<Pixmap>(id)) {
-        pm->penColour = colour;
-        pm->textColour = colour;
-        int width = pm->penWidth;
-        pm->penWidth = 1;
-        paintLine(*pm, x1, y1, x2, y2);
-        pm->penWidth = width;
+    if (Surface* s = drawable(id)) {
+        s->penColour = colour;
+        s->textColour = colour;
+        int width = s->penWidth;
+        s->penWidth = 1;
+        paintLine(*s, x1, y1, x2, y2);
+        s->penWidth = width;
     }
 }
 
 void drawPolygon(int id, bool filled, std::span<const double> flat) {
-    if (auto* pm = detail::as<Pixmap>(id)) polygonFrom(*pm, filled, flat.data(), flat.size() / 2);
+    if (Surface* s = drawable(id)) polygonFrom(*s, filled, flat.data(), flat.size() / 2);
 }
 
 void drawPolygon(int id, bool filled, const Value& points) {
-    auto* pm = detail::as<Pixmap>(id);
-    if (!pm || !points.isList()) return;
+    Surface* s = drawable(id);
+    if (!s || !points.isList()) return;
     static std::vector<double> flat;
     flat.clear();
     for (std::size_t i = 0, n = points.size(); i < n; ++i) {
@@ -201,52 +212,48 @@ void drawPolygon(int id, bool filled, const Value& points) {
             flat.push_back(item.y());
         }
     }
-    polygonFrom(*pm, filled, flat.data(), flat.size() / 2);
+    polygonFrom(*s, filled, flat.data(), flat.size() / 2);
 }
 
 int getPixel(int id, int x, int y) {
-    auto* pm = detail::as<Pixmap>(id);
-    if (!pm) return 0;
-    QImage& img = pm->raw();
+    Surface* s = detail::surfaceOf(id);
+    if (!s) return 0;
+    QImage& img = s->raw();
     if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return 0;
     return detail::fromRgb(img.pixel(x, y));
 }
 
 void setPixel(int id, int x, int y, int colour) {
-    auto* pm = detail::as<Pixmap>(id);
-    if (!pm) return;
-    QImage& img = pm->raw();
+    Surface* s = detail::surfaceOf(id);
+    if (!s) return;
+    QImage& img = s->raw();
     if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return;
+    if (!s->clip().isEmpty() && !s->clip().contains(QPoint(x, y))) return;
     img.setPixel(x, y, detail::toRgb(colour));
+    s->touched(QRect(x, y, 1, 1));
 }
 
-namespace detail {
-// Hook for destinations other than pixmaps (windows); set by the window module.
-void (*copyToWindow)(int dest, int x, int y, const QImage& src, int sx, int sy, int w, int h) = nullptr;
-}  // namespace detail
-
 void copyBlt(int dest, int x, int y, int src) {
-    auto* from = detail::as<Pixmap>(src);
-    if (!from) return;
+    Surface* from = detail::surfaceOf(src);
+    Surface* to = detail::surfaceOf(dest);
+    if (!from || !to) return;
     const QImage& s = from->raw();
-    if (auto* to = detail::as<Pixmap>(dest)) blit(to->raw(), x, y, s, 0, 0, s.width(), s.height());
-    else if (detail::copyToWindow) detail::copyToWindow(dest, x, y, s, 0, 0, s.width(), s.height());
+    detail::blit(*to, x, y, s, 0, 0, s.width(), s.height());
 }
 
 void stretchBlt(int dest, int dx, int dy, int dw, int dh, int src, int sx, int sy, int sw, int sh,
                 std::uint32_t rop) {
-    (void)rop;  // only SRCCOPY is used
-    auto* from = detail::as<Pixmap>(src);
-    if (!from) return;
+    (void)rop;  // every copy is SRCCOPY
+    Surface* from = detail::surfaceOf(src);
+    Surface* to = detail::surfaceOf(dest);
+    if (!from || !to) return;
     const QImage& s = from->raw();
     if (dw == sw && dh == sh) {
-        if (auto* to = detail::as<Pixmap>(dest)) blit(to->raw(), dx, dy, s, sx, sy, sw, sh);
-        else if (detail::copyToWindow) detail::copyToWindow(dest, dx, dy, s, sx, sy, sw, sh);
-        return;
-    }
-    if (auto* to = detail::as<Pixmap>(dest)) {
-        QPainter& p = to->painter();
-        p.drawImage(QRect(dx, dy, dw, dh), s, QRect(sx, sy, sw, sh));
+        detail::blit(*to, dx, dy, s, sx, sy, sw, sh);
+    } else if (!to->image.isNull() && dw > 0 && dh > 0 && sw > 0 && sh > 0) {
+        QImage part = s.copy(sx, sy, sw, sh);
+        to->painter().drawImage(QRect(dx, dy, dw, dh), part);
+        to->touched(QRect(dx, dy, dw, dh));
     }
 }
 

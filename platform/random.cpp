@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <random>
 
 #include "winkit.h"
@@ -6,9 +7,13 @@
 namespace wk {
 
 namespace {
+std::uint64_t firstSeed() {
+    if (const char* s = std::getenv("WINKIT_SEED"); s && *s) return std::strtoull(s, nullptr, 10);
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
 std::mt19937_64& engine() {
-    static std::mt19937_64 e(static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    static std::mt19937_64 e(firstSeed());
     return e;
 }
 }  // namespace
