@@ -75,7 +75,8 @@ void paintPolygon(Surface& s, bool filled, const QPoint* pts, int n) {
     QPainter& p = s.painter();
     p.setBrush(filled ? s.brush() : QBrush(Qt::NoBrush));
     if (s.penWidth > 1) p.setPen(s.thinPen());
-    if (n == 1) p.drawPoint(pts[0]);
+    // a polygon of one point has no length to stroke, but shows as that pixel
+    if (std::all_of(pts + 1, pts + n, [&](const QPoint& q) { return q == pts[0]; })) p.drawPoint(pts[0]);
     else p.drawPolygon(pts, n, Qt::OddEvenFill);
     if (s.penWidth > 1) p.setPen(QPen(detail::toQColor(s.penColour), s.penWidth));
     touchedAll(s);

@@ -27,8 +27,15 @@ LoopState& loop() {
     return s;
 }
 
-void timeout(int window, int timerId) { raise(window, Timer, L(timerId)); }
+void timeout(int window, int timerId) {
+    if (!timersHeld()) raise(window, Timer, L(timerId));
+}
 }  // namespace
+
+bool& detail::timersHeld() {
+    static bool held = false;
+    return held;
+}
 
 bool detail::raise(int id, int event, const Value& params) {
     Object* o = find(id);
@@ -71,9 +78,7 @@ void openWindow(int window, int showState) {
     if (!o || !o->window()) return;
     raise(window, Open, Value::list());
     if (!find(window)) return;
-    WkWindow* w = o->window();
-    w->showNormal();
-    w->repaint();
+    o->window()->showPainted();
 }
 
 void closeApp() {
@@ -115,10 +120,7 @@ bool openMain(int window) {
     raise(window, Open, Value::list());
     if (!find(window) || s.ended) return false;
     WkWindow* w = o->window();
-    if (!w->isVisible()) {
-        w->showNormal();
-        w->repaint();
-    }
+    if (!w->isVisible()) w->showPainted();
     w->activateWindow();
     w->setFocus();
     return true;

@@ -123,6 +123,8 @@ int createControl(int kind, const Value& caption, int parent, const Value& left,
     object->w = w;
     int id = add(std::move(object));
     w->setProperty("wk_id", id);
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        QObject::connect(button, &QAbstractButton::clicked, [id] { raise(id, Click, Value::list()); });
     return id;
 }
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -19,6 +20,14 @@ namespace {
 std::vector<std::unique_ptr<Object>>& table() {
     static auto* t = new std::vector<std::unique_ptr<Object>>(1);
     return *t;
+}
+
+// Qt's notice that it picked a runtime directory itself says nothing a user can act on.
+QtMessageHandler qtDefault = nullptr;
+void filterMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    if (qtDefault) qtDefault(type, context, text);
+    else std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
 
 void substituteFonts() {
@@ -36,6 +45,7 @@ void ensureApp() {
     if (QCoreApplication::instance()) return;
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qtDefault = qInstallMessageHandler(filterMessages);
     static int argc = 1;
     static char name[] = "winkit";
     static char* argv[] = {name, nullptr};

@@ -128,6 +128,9 @@ std::string plain(const Value& text);
 // against the directory when there is no exact match.
 QString resolvePath(const Value& file);
 
+// While held, timer expiries raise nothing (waiting for the window system, or sleeping).
+bool& timersHeld();
+
 // Calls the routine bound to the object's event with (id, event, params); false when none.
 bool raise(int id, int event, const Value& params);
 

@@ -1,7 +1,4 @@
 // The clock, the version and process-id queries, and waiting.
-#include <QApplication>
-#include <QWidget>
-
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -14,6 +11,7 @@
 #include "library/types/format.h"
 #include "registry.h"
 #include "testing.h"
+#include "window.h"
 #include "winkit.h"
 
 namespace wk {
@@ -106,11 +104,7 @@ int processIdQuery() {
 double w32abs(double x) { return std::fabs(x); }
 
 void sleep(int seconds) {
-    if (QCoreApplication::instance()) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        QApplication::sync();
-    }
+    detail::flushWindows();
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::seconds(seconds));
 }
 

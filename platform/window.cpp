@@ -8,6 +8,9 @@
 #include <QPaintEvent>
 #include <QStyleHints>
 #include <QToolTip>
+#include <QWindow>
+
+#include <algorithm>
 
 #include "winkit.h"
 
@@ -55,22 +58,55 @@ void WkWindow::erase(const QRegion& area) {
     for (const QRect& r : area) p.fillRect(r, toQColor(surface.backColour));
 }
 
-void WkWindow::paintEvent(QPaintEvent* e) {
-    if (!passive) {
-        QRegion due = e->region() & invalid_;
-        invalid_ -= e->region();
-        if (!due.isEmpty()) {
-            erase(due);
-            if (detail::find(id) && detail::find(id)->handlers.count(Paint)) {
-                QRect b = due.boundingRect();
-                surface.setClip(due);
-                inPaint_ = true;
-                detail::raise(id, Paint, L(b.left(), b.top(), b.right() + 1, b.bottom() + 1));
-                inPaint_ = false;
-                surface.setClip(QRegion());
-            }
-        }
+void WkWindow::settle(const QRegion& area) {
+    QRegion due = area & invalid_;
+    invalid_ -= area;
+    if (due.isEmpty()) return;
+    erase(due);
+    Object* o = detail::find(id);
+    if (!o || !o->handlers.count(Paint)) return;
+    QRect b = due.boundingRect();
+    surface.setClip(due);
+    inPaint_ = true;
+    detail::raise(id, Paint, L(b.left(), b.top(), b.right() + 1, b.bottom() + 1));
+    inPaint_ = false;
+    surface.setClip(QRegion());
+}
+
+namespace {
+bool waiting(const QWidget* w) { return w->isVisible() && !(w->windowHandle() && w->windowHandle()->isExposed()); }
+
+void waitForExposure() {
+    bool held = timersHeld();
+    timersHeld() = true;
+    QElapsedTimer waited;
+    waited.start();
+    auto tops = QApplication::topLevelWidgets();
+    while (std::any_of(tops.begin(), tops.end(), waiting) && waited.elapsed() < 500) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        tops = QApplication::topLevelWidgets();
     }
+    timersHeld() = held;
+}
+}  // namespace
+
+void WkWindow::showPainted() {
+    showNormal();
+    settle(rect());
+    waitForExposure();
+    if (isVisible()) repaint();
+}
+
+void flushWindows() {
+    if (!QCoreApplication::instance()) return;
+    waitForExposure();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QGuiApplication::sync();
+}
+
+void WkWindow::paintEvent(QPaintEvent* e) {
+    if (!passive) settle(e->region());
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     const QImage& pixels = surface.raw();

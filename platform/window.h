@@ -32,6 +32,11 @@ public:
     // The area needs repainting by the system's rules (erased, then Paint).
     void invalidate(const QRegion& area);
     void invalidateAll() { invalidate(rect()); }
+    // Does now what the next paint of the area will do: erase what is due and raise Paint.
+    void settle(const QRegion& area);
+    // Shows the window in the normal state, painted, and waits (briefly, with the toolkit's
+    // timers held) until the window system shows it too.
+    void showPainted();
     // The program drew into the surface outside a Paint.
     void drawn(const QRect& area);
     const QRegion& invalid() const { return invalid_; }
@@ -58,6 +63,10 @@ private:
     QPoint pressPos_;
     QElapsedTimer pressTime_;
 };
+
+// Shows what is pending on every visible window now, waiting briefly for the window system
+// with the toolkit's timers held.
+void flushWindows();
 
 // The last pointer position seen, in global coordinates (the fallback when the platform has
 // no pointer of its own).
