@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <new>
 
 Value& Value::operator=(const Value& o) noexcept {
     if (this != &o) {
@@ -13,34 +14,41 @@ Value& Value::operator=(const Value& o) noexcept {
     return *this;
 }
 
-Value& Value::operator=(Value&& o) noexcept {
-    if (this != &o) {
-        release();
-        tag_ = o.tag_;
-        u_ = o.u_;
-        o.tag_ = Tag::Num;
-        o.u_.num = 0;
-    }
-    return *this;
+
+void Value::releaseList() noexcept {
+    if (--u_.rep->refs == 0) freeRep(u_.rep);
 }
 
-void Value::release() noexcept {
-    if (tag_ == Tag::List && --u_.rep->refs == 0) delete u_.rep;
-    tag_ = Tag::Num;
-    u_.num = 0;
+Value::Rep* Value::allocRep(std::size_t cap) {
+    void* block = ::operator new(sizeof(Rep) + cap * sizeof(Value));
+    return new (block) Rep{1, 0, cap};
+}
+
+void Value::freeRep(Rep* r) noexcept {
+    Value* items = r->items();
+    for (std::size_t i = 0; i < r->size; ++i) items[i].~Value();
+    r->~Rep();
+    ::operator delete(r);
 }
 
 Value Value::list(std::initializer_list<Value> items) {
-    return list(std::vector<Value>(items));
+    std::size_t n = items.size();
+    if (n == 0) return Value(Tag::Empty);
+    auto it = items.begin();
+    if (n == 2 && it[0].isNum() && it[1].isNum()) return pair(it[0].u_.num, it[1].u_.num);
+    Value v(Tag::List);
+    v.u_.rep = allocRep(n);
+    for (const Value& item : items) new (v.u_.rep->items() + v.u_.rep->size++) Value(item);
+    return v;
 }
 
 Value Value::list(std::vector<Value> items) {
-    Value v(Tag::Empty);
-    if (items.empty()) return v;
-    if (items.size() == 2 && items[0].isNum() && items[1].isNum())
-        return pair(items[0].u_.num, items[1].u_.num);
-    v.tag_ = Tag::List;
-    v.u_.rep = new Rep{1, std::move(items)};
+    std::size_t n = items.size();
+    if (n == 0) return Value(Tag::Empty);
+    if (n == 2 && items[0].isNum() && items[1].isNum()) return pair(items[0].u_.num, items[1].u_.num);
+    Value v(Tag::List);
+    v.u_.rep = allocRep(n);
+    for (Value& item : items) new (v.u_.rep->items() + v.u_.rep->size++) Value(std::move(item));
     return v;
 }
 
@@ -52,81 +60,63 @@ Value Value::pair(double x, double y) noexcept {
 }
 
 Value Value::text(std::string_view s) {
-    std::vector<Value> codes;
-    codes.reserve(s.size());
-    for (unsigned char c : s) codes.emplace_back(static_cast<double>(c));
-    return list(std::move(codes));
+    Value v = list();
+    v.reserve(s.size());
+    for (unsigned char c : s) v.push_back(static_cast<double>(c));
+    if (v.isPair()) return pair(v.numAt(0), v.numAt(1));
+    return v;
 }
 
-std::size_t Value::size() const noexcept {
-    switch (tag_) {
-    case Tag::Pair: return 2;
-    case Tag::List: return u_.rep->items.size();
-    default: return 0;
+Value::Rep& Value::own(std::size_t cap) {
+    Rep* r = u_.rep;
+    if (r->refs == 1 && r->cap >= cap) return *r;
+    Rep* copy = allocRep(std::max(cap, r->size));
+    Value* from = r->items();
+    Value* to = copy->items();
+    if (r->refs == 1) {
+        for (std::size_t i = 0; i < r->size; ++i) new (to + i) Value(std::move(from[i]));
+    } else {
+        for (std::size_t i = 0; i < r->size; ++i) new (to + i) Value(from[i]);
     }
-}
-
-Value Value::operator[](std::size_t i) const noexcept {
-    switch (tag_) {
-    case Tag::Pair: return i < 2 ? Value(u_.xy[i]) : Value();
-    case Tag::List: return i < u_.rep->items.size() ? u_.rep->items[i] : Value();
-    default: return Value();
-    }
-}
-
-double Value::numAt(std::size_t i) const noexcept {
-    switch (tag_) {
-    case Tag::Pair: return i < 2 ? u_.xy[i] : 0.0;
-    case Tag::List: return i < u_.rep->items.size() ? u_.rep->items[i].num() : 0.0;
-    default: return 0.0;
-    }
-}
-
-Value::Rep& Value::own() {
-    if (u_.rep->refs > 1) {
-        Rep* copy = new Rep{1, u_.rep->items};
-        --u_.rep->refs;
-        u_.rep = copy;
-    }
-    return *u_.rep;
+    copy->size = r->size;
+    release();
+    tag_ = Tag::List;
+    u_.rep = copy;
+    return *copy;
 }
 
 void Value::toGeneral(std::size_t extra) {
     switch (tag_) {
     case Tag::List: {
-        auto& items = own().items;
-        if (items.capacity() < items.size() + extra)
-            items.reserve(std::max(items.size() + extra, 2 * items.capacity()));
+        std::size_t need = u_.rep->size + extra;
+        own(u_.rep->cap >= need ? need : std::max(need, 2 * u_.rep->cap));
         return;
     }
     case Tag::Pair: {
         double x = u_.xy[0], y = u_.xy[1];
-        Rep* r = new Rep{1, {}};
-        r->items.reserve(2 + extra);
-        r->items.emplace_back(x);
-        r->items.emplace_back(y);
+        Rep* r = allocRep(2 + extra);
+        new (r->items()) Value(x);
+        new (r->items() + 1) Value(y);
+        r->size = 2;
         tag_ = Tag::List;
         u_.rep = r;
         return;
     }
-    default: {
-        Rep* r = new Rep{1, {}};
-        r->items.reserve(extra);
+    default:
         tag_ = Tag::List;
-        u_.rep = r;
+        u_.rep = allocRep(extra);
         return;
-    }
     }
 }
 
 void Value::normalise() noexcept {
     if (tag_ != Tag::List) return;
-    auto& it = u_.rep->items;
-    if (it.empty()) {
+    Rep* r = u_.rep;
+    if (r->size == 0) {
         release();
         tag_ = Tag::Empty;
-    } else if (it.size() == 2 && it[0].isNum() && it[1].isNum()) {
-        double x = it[0].u_.num, y = it[1].u_.num;
+    } else if (r->size == 2 && r->items()[0].isNum() && r->items()[1].isNum()) {
+        double x = r->items()[0].u_.num, y = r->items()[1].u_.num;
         release();
         tag_ = Tag::Pair;
         u_.xy[0] = x;
@@ -141,13 +131,15 @@ void Value::set(std::size_t i, Value v) {
         return;
     }
     toGeneral(0);
-    u_.rep->items[i] = std::move(v);
+    u_.rep->items()[i] = std::move(v);
     normalise();
 }
 
 void Value::push_back(Value v) {
     toGeneral(1);
-    u_.rep->items.push_back(std::move(v));
+    Rep* r = u_.rep;
+    new (r->items() + r->size) Value(std::move(v));
+    ++r->size;
 }
 
 void Value::reserve(std::size_t n) {
@@ -159,18 +151,21 @@ Value Value::slice(std::size_t from, std::size_t to) const {
     std::size_t n = size();
     if (to > n) to = n;
     if (from >= to) return list();
-    std::vector<Value> items;
-    items.reserve(to - from);
-    for (std::size_t i = from; i < to; ++i) items.push_back((*this)[i]);
-    return list(std::move(items));
+    if (to - from == 2 && (*this)[from].isNum() && (*this)[from + 1].isNum())
+        return pair(numAt(from), numAt(from + 1));
+    Value v = list();
+    v.reserve(to - from);
+    for (std::size_t i = from; i < to; ++i) v.push_back((*this)[i]);
+    return v;
 }
 
 Value Value::reversed() const {
     std::size_t n = size();
-    std::vector<Value> items;
-    items.reserve(n);
-    for (std::size_t i = n; i-- > 0;) items.push_back((*this)[i]);
-    return list(std::move(items));
+    if (isPair()) return pair(numAt(1), numAt(0));
+    Value v = list();
+    v.reserve(n);
+    for (std::size_t i = n; i-- > 0;) v.push_back((*this)[i]);
+    return v;
 }
 
 bool operator==(const Value& a, const Value& b) noexcept {

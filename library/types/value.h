@@ -34,7 +34,16 @@ public:
     Value(const Value& o) noexcept : tag_(o.tag_), u_(o.u_) { retain(); }
     Value(Value&& o) noexcept : tag_(o.tag_), u_(o.u_) { o.tag_ = Tag::Num; o.u_.num = 0; }
     Value& operator=(const Value& o) noexcept;
-    Value& operator=(Value&& o) noexcept;
+    Value& operator=(Value&& o) noexcept {
+        if (this != &o) {
+            release();
+            tag_ = o.tag_;
+            u_ = o.u_;
+            o.tag_ = Tag::Num;
+            o.u_.num = 0;
+        }
+        return *this;
+    }
     ~Value() { release(); }
 
     // Builders.
@@ -51,8 +60,8 @@ public:
     // item by item) counts the same.
     bool isPair() const noexcept {
         return tag_ == Tag::Pair ||
-               (tag_ == Tag::List && u_.rep->items.size() == 2 && u_.rep->items[0].isNum() &&
-                u_.rep->items[1].isNum());
+               (tag_ == Tag::List && u_.rep->size == 2 && u_.rep->items()[0].isNum() &&
+                u_.rep->items()[1].isNum());
     }
     bool isEmpty() const noexcept { return tag_ == Tag::Empty; }
 
@@ -60,10 +69,20 @@ public:
     double num() const noexcept { return tag_ == Tag::Num ? u_.num : 0.0; }
 
     // Items of a list; a number has none.
-    std::size_t size() const noexcept;
-    Value operator[](std::size_t i) const noexcept;
+    std::size_t size() const noexcept {
+        return tag_ == Tag::Pair ? 2 : tag_ == Tag::List ? u_.rep->size : 0;
+    }
+    Value operator[](std::size_t i) const noexcept {
+        if (tag_ == Tag::Pair) return i < 2 ? Value(u_.xy[i]) : Value();
+        if (tag_ == Tag::List && i < u_.rep->size) return u_.rep->items()[i];
+        return Value();
+    }
     // Item i as a number (0 when it is a list or missing): the fast path for coordinates.
-    double numAt(std::size_t i) const noexcept;
+    double numAt(std::size_t i) const noexcept {
+        if (tag_ == Tag::Pair) return i < 2 ? u_.xy[i] : 0.0;
+        if (tag_ == Tag::List && i < u_.rep->size) return u_.rep->items()[i].num();
+        return 0.0;
+    }
     double x() const noexcept { return numAt(0); }
     double y() const noexcept { return numAt(1); }
     Value front() const noexcept { return (*this)[0]; }
@@ -71,7 +90,7 @@ public:
 
     // The stored items of a general list, or nullptr for a number, an empty list or an inline
     // pair. Valid until the value is next written to or destroyed.
-    const Value* listData() const noexcept { return tag_ == Tag::List ? u_.rep->items.data() : nullptr; }
+    const Value* listData() const noexcept { return tag_ == Tag::List ? u_.rep->items() : nullptr; }
 
     // Writers (copy on write). A number written to becomes a list first.
     void set(std::size_t i, Value v);  // i < size(); ignored otherwise
@@ -107,17 +126,28 @@ public:
 
 private:
     enum class Tag : std::uint8_t { Num, Empty, Pair, List };
+    // A general list: header and items in one heap block.
     struct Rep {
         long refs;
-        std::vector<Value> items;
+        std::size_t size;
+        std::size_t cap;
+        Value* items() noexcept { return reinterpret_cast<Value*>(this + 1); }
+        const Value* items() const noexcept { return reinterpret_cast<const Value*>(this + 1); }
     };
+    static Rep* allocRep(std::size_t cap);
+    static void freeRep(Rep* r) noexcept;
     explicit Value(Tag t) noexcept : tag_(t) { u_.num = 0; }
 
     void retain() noexcept { if (tag_ == Tag::List) ++u_.rep->refs; }
-    void release() noexcept;
+    void release() noexcept {
+        if (tag_ == Tag::List) releaseList();
+        tag_ = Tag::Num;
+        u_.num = 0;
+    }
+    void releaseList() noexcept;
     void toGeneral(std::size_t extra);  // any list form into a private general list
     void normalise() noexcept;           // a general list of two numbers becomes a pair; of none, empty
-    Rep& own();
+    Rep& own(std::size_t cap);  // a private block of at least cap items
 
     Tag tag_;
     union U {
