@@ -197,7 +197,9 @@ QImage& Surface::raw() {
 
 QRect Surface::text(int x, int y, const QString& t) {
     QPainter& p = painter();
-    p.setFont(font);
+    QFont crisp = font;  // whole pixels in the text colour, as the copy mode draws everything else
+    crisp.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(crisp);
     p.setPen(toQColor(textColour));
     painterPen_ = -1;  // the pen is the text's now
     QRect drawn;

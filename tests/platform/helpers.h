@@ -3,11 +3,15 @@
 
 #include <QImage>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/testing.h"
 #include "platform/winkit.h"
+
+// Every test runs unattended, whoever starts it: no box or pause waits for a person.
+inline const bool unattendedTests = setenv("WINKIT_UNATTENDED", "1", 0) == 0;
 
 struct Call {
     int id;
