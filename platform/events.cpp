@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "bitmaps.h"
 #include "registry.h"
@@ -90,6 +91,7 @@ void closeApp() {
         o->closeRaised = true;
         raise(s.main, Close, Value::list());
     }
+    if (std::getenv("WINKIT_DUMP")) errorWrite(test::dumpControls(0));
     destroy(s.main);
     s.ended = true;
     if (s.looping) QCoreApplication::exit(0);
@@ -141,7 +143,6 @@ void WinMain(int window, int showState) {
         QApplication::exec();
         s.looping = false;
     }
-    if (std::getenv("WINKIT_DUMP")) errorWrite(test::dumpControls(0));
     teardown();
 }
 

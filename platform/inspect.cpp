@@ -5,6 +5,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
 #include "library/types/format.h"
 #include "registry.h"
 #include "testing.h"
@@ -144,6 +149,14 @@ void expose(int window, int left, int top, int width, int height) {
     WkWindow* w = o->window();
     if (width <= 0 || height <= 0) w->invalidateAll();
     else w->invalidate(QRect(left, top, width, height));
+}
+
+void screenSize(int width, int height) {
+    std::string path = "/tmp/winkit-screen-" + std::to_string(getpid()) + ".json";
+    std::ofstream(path) << cformat("{\"screens\":[{\"name\":\"winkit\",\"x\":0,\"y\":0,\"width\":%d,\"height\":%d,"
+                                   "\"logicalDpi\":96,\"dpr\":1}]}\n",
+                                   width, height);
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).c_str(), 1);
 }
 
 QRgb toRgb(int colour) { return detail::toRgb(colour); }

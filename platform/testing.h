@@ -84,6 +84,9 @@ struct SoundCall {
     std::uint32_t flags;
 };
 std::vector<SoundCall> takeSounds();  // playSound calls so far, emptied
+// The offscreen screen's size in pixels (it is 800 x 800 otherwise); call before anything
+// else of the toolkit.
+void screenSize(int width, int height);
 // While on, creating a window or control fails as if the system refused.
 void refuseCreation(bool on);
 
@@ -117,6 +120,7 @@ std::vector<ControlInfo> controls(int window);
 // The same, one line per object:
 //   3 AUTORADIO parent=1 "Slow" 14,452 80x20 visible enabled checked text=14737632 back=8388608 font="Liberation Sans 11"
 std::string dumpControls(int window);
+// (WINKIT_DUMP set: closeApp writes it for every object on standard error.)
 const char* kindName(int kind);
 
 // Colour integer <-> QRgb.

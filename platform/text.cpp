@@ -45,9 +45,10 @@ struct Spec {
 };
 
 std::string convert(const Spec& spec, const Value& arg) {
-    std::string head = "%" + spec.flags;
-    if (spec.width >= 0) head += std::to_string(spec.width);
-    if (spec.precision >= 0) head += "." + std::to_string(spec.precision);
+    std::string head(1, '%');
+    head.append(spec.flags);
+    if (spec.width >= 0) head.append(std::to_string(spec.width));
+    if (spec.precision >= 0) head.append(1, '.').append(std::to_string(spec.precision));
     const char c = spec.conversion;
     if (c == 's') {
         std::string text = arg.isNum() ? std::string(1, static_cast<char>(cutInt(arg.num()) & 0xFF)) : toStdString(arg);

@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include <cmath>
+
 #include "helpers.h"
 
 using namespace wk;
@@ -141,4 +143,55 @@ TEST(Controls, ThePointerIsReadNowInClientCoordinates) {
     QTest::mouseMove(test::widget(w), QPoint(7, 9));
     EXPECT_EQ(getPointerRelPos(w), L(7, 9));
     EXPECT_EQ(getPointerRelPos(999), L(0, 0));
+}
+
+TEST(Controls, TheScreenSizeCanBeSetForATest) {
+    test::screenSize(1024, 768);
+    EXPECT_EQ(getSystemMetrics(0), 1024);
+    EXPECT_EQ(getSystemMetrics(1), 768);
+    int left = static_cast<int>(std::floor((getSystemMetrics(0) - 800) / 2.0));
+    int w = createEx(WINDOW, "The Quirn Tram Lives Again!", 0, left, (768 - 540) / 2, 800, 540, 0, 0);
+    EXPECT_EQ(test::widget(w)->pos(), QPoint(112, 114));
+}
+
+TEST(Controls, APopupShowsItsTextAtOnceCutAtTheWindowsEdge) {
+    int owner = window();
+    int popup = create(WINDOW, "Notice", owner, 100, 100, 308, 127, L(0x00C40000));
+    int label = create(LTEXT, "", popup, 1, 1, 2 * 308, 127, 0);
+    setTextColor(label, BLACK);
+    setWindowBackColor(label, YELLOW);
+    std::vector<std::string> order;
+    setHandler(popup, Open, registerRoutine("onOpen", [&](std::span<const Value>) {
+        order.push_back(test::widget(popup)->isVisible() ? "open shown" : "open hidden");
+        return Value();
+    }));
+    openWindow(popup, 0);
+    setText(label, "A text for a few seconds");
+    wk::sleep(0);
+    EXPECT_EQ(order, std::vector<std::string>{"open hidden"});
+    EXPECT_TRUE(test::widget(popup)->isVisible());
+    EXPECT_EQ(test::widget(label)->width(), 616);
+    QImage shot = test::grab(popup);
+    EXPECT_EQ(shot.width(), 300);
+    EXPECT_EQ(pixel(shot, 299, 50), YELLOW);
+    EXPECT_EQ(pixel(shot, 0, 0), FACE_COLOR);
+    destroy(popup);
+    EXPECT_FALSE(exists(label));
+    EXPECT_TRUE(exists(owner));
+}
+
+TEST(Controls, UnattendedRunsCanDumpTheControlsAtTheEnd) {
+    EXPECT_EXIT(
+        {
+            setenv("WINKIT_DUMP", "1", 1);
+            int w = createEx(WINDOW, "Scroller Test #1", 0, 0, 0, 449, 300, 0, 0);
+            createEx(PUSHBUTTON, "Quit", w, 12, 228, 88, 28, 0, 0);
+            setHandler(w, Open, registerRoutine("onOpen", [](std::span<const Value>) {
+                closeApp();
+                return Value();
+            }));
+            WinMain(w, 0);
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "2 PUSHBUTTON parent=1 \"Quit\" 12,228 88x28");
 }

@@ -172,7 +172,7 @@ TEST(MainLoop, OpenWhileHiddenThenShownThenPaintedThenTheLoopUntilCloseApp) {
     auto note = [&](const char* what) {
         return registerRoutine(what, [&order, w, what](std::span<const Value> a) {
             order.push_back(std::string(what) + (test::widget(w) && test::widget(w)->isVisible() ? " shown" : " hidden"));
-            if (std::string(what) == "Paint") order.back() += " " + printed(a[2]);
+            if (std::string(what) == "Paint") order.back().append(1, ' ').append(printed(a[2]));
             if (std::string(what) == "Timer") closeApp();
             return Value();
         });
