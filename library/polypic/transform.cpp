@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "convert.h"
 #include "library/types/checks.h"
@@ -10,19 +9,25 @@
 #include "library/types/typetests.h"
 
 namespace {
+// A list of n items, item(i) for each, in one heap block.
+template <class Item>
+Value listOf(std::size_t n, Item item) {
+    if (n == 2) return Value::list({item(0), item(1)});  // reserve(2) keeps room for an inline pair only
+    Value out = Value::list();
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) out.push_back(item(i));
+    return out;
+}
+
 // A new list of the same length: every point replaced by f(x, y), every other item kept.
 template <class F>
 Value mapPoints(const Value& points, F f) {
     const Value* items = points.listData();
     if (!items) return points;  // a number, the empty list, or a pair (its items are no points)
-    std::size_t n = points.size();
-    std::vector<Value> out;
-    out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
+    return listOf(points.size(), [&](std::size_t i) {
         const Value& p = items[i];
-        out.push_back(p.isPair() ? f(p.x(), p.y()) : p);
-    }
-    return Value::list(std::move(out));
+        return p.isPair() ? f(p.x(), p.y()) : p;
+    });
 }
 
 // The picture converted, with form(points) in place of the points of every element.
@@ -32,14 +37,10 @@ Value mapElements(const Value& picture, std::string_view name, Form form) {
     Value elements = field(object, O_ELEMENTS);
     const Value* items = elements.listData();
     if (!items) return object;  // no elements, or two numbers that are none
-    std::size_t n = elements.size();
-    std::vector<Value> out;
-    out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
+    return withField(object, O_ELEMENTS, listOf(elements.size(), [&](std::size_t i) {
         const Value& e = items[i];
-        out.push_back(polypic_element(e) ? withField(e, el_struct, form(field(e, el_struct))) : e);
-    }
-    return withField(object, O_ELEMENTS, Value::list(std::move(out)));
+        return polypic_element(e) ? withField(e, el_struct, form(field(e, el_struct))) : e;
+    }));
 }
 
 enum class Axis { X, Y, Bad };
@@ -82,15 +83,11 @@ struct Shear {
 
 Value midpointPass(const Value& points) {
     const Value* p = points.listData();
-    std::size_t k = points.size();
-    std::vector<Value> out;
-    out.reserve(2 * k - 1);
-    out.push_back(p[0]);
-    for (std::size_t i = 1; i < k; ++i) {
-        out.push_back(Value::pair((p[i - 1].x() + p[i].x()) / 2, (p[i - 1].y() + p[i].y()) / 2));
-        out.push_back(p[i]);
-    }
-    return Value::list(std::move(out));
+    return listOf(2 * points.size() - 1, [&](std::size_t i) {
+        if (i % 2 == 0) return p[i / 2];
+        const Value &a = p[i / 2], &b = p[i / 2 + 1];
+        return Value::pair((a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
+    });
 }
 }  // namespace
 
