@@ -103,6 +103,7 @@ int idOf(const QWidget* w) {
         bool ok = false;
         int id = w->property("wk_id").toInt(&ok);
         if (ok && id > 0) return find(id) && find(id)->widget() == w ? id : 0;
+        if (w->isWindow()) return 0;  // a window of Qt's own, such as a box
     }
     return 0;
 }
