@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QStyleHints>
+#include <QThread>
 #include <QToolTip>
 #include <QWindow>
 
@@ -84,6 +85,7 @@ void waitForExposure() {
     auto tops = QApplication::topLevelWidgets();
     while (std::any_of(tops.begin(), tops.end(), waiting) && waited.elapsed() < 500) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        QThread::msleep(1);
         tops = QApplication::topLevelWidgets();
     }
     timersHeld() = held;
