@@ -135,7 +135,7 @@ void Value::set(std::size_t i, Value v) {
     normalise();
 }
 
-void Value::push_back(Value v) {
+void Value::pushSlow(Value v) {
     toGeneral(1);
     Rep* r = u_.rep;
     new (r->items() + r->size) Value(std::move(v));
@@ -143,7 +143,7 @@ void Value::push_back(Value v) {
 }
 
 void Value::reserve(std::size_t n) {
-    if (n <= size() || n == 2) return;
+    if (n <= size()) return;
     toGeneral(n - size());
 }
 

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,7 +95,14 @@ public:
 
     // Writers (copy on write). A number written to becomes a list first.
     void set(std::size_t i, Value v);  // i < size(); ignored otherwise
-    void push_back(Value v);
+    void push_back(Value v) {
+        if (tag_ == Tag::List && u_.rep->refs == 1 && u_.rep->size < u_.rep->cap) {
+            new (u_.rep->items() + u_.rep->size) Value(std::move(v));
+            ++u_.rep->size;
+        } else {
+            pushSlow(std::move(v));
+        }
+    }
     void reserve(std::size_t n);
     Value with(std::size_t i, Value v) const { Value r(*this); r.set(i, std::move(v)); return r; }
     Value appended(Value v) const { Value r(*this); r.push_back(std::move(v)); return r; }
@@ -145,6 +153,7 @@ private:
         u_.num = 0;
     }
     void releaseList() noexcept;
+    void pushSlow(Value v);
     void toGeneral(std::size_t extra);  // any list form into a private general list
     void normalise() noexcept;           // a general list of two numbers becomes a pair; of none, empty
     Rep& own(std::size_t cap);  // a private block of at least cap items
