@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <ostream>
 
 Value& Value::operator=(const Value& o) noexcept {
     if (this != &o) {
@@ -241,3 +242,5 @@ std::string printed(const Value& v) {
     printInto(out, v);
     return out;
 }
+
+std::ostream& operator<<(std::ostream& os, const Value& v) { return os << printed(v); }

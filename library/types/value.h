@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iosfwd>
 #include <new>
 #include <string>
 #include <string_view>
@@ -189,3 +190,4 @@ bool isText(const Value& v) noexcept;         // a list of numbers
 // The printed form: an integer in decimal, any other number as "%.10g", a list in braces with
 // its items separated by commas and no blanks. Numbers always in the C locale.
 std::string printed(const Value& v);
+std::ostream& operator<<(std::ostream& os, const Value& v);  // the printed form

@@ -8,34 +8,19 @@
 #include "library/types/libstate.h"
 #include "library/types/records.h"
 #include "platform/testing.h"
+#include "tests/support/library_test.h"
 
 namespace {
-class Convert : public ::testing::Test {
+class Convert : public testsupport::LibraryTest {
 protected:
     void SetUp() override {
-        wk::test::catchEnds(true);
-        wk::test::captureConsole(true);
+        LibraryTest::SetUp();
         Lib().Viewport = L(L(1, 1), L(100, 100));
-    }
-    void TearDown() override {
-        ResetLibraryState();
-        SetLibraryPI(PI_TEN_DIGITS);
-        wk::test::captureConsole(false);
-        wk::test::catchEnds(false);
     }
 };
 
-std::string fatalText(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const wk::test::Ended& e) {
-        EXPECT_EQ(e.status, 1);
-        return e.text;
-    }
-    return "(returned)";
-}
-
-std::string framed(const std::string& m) { return "Fatal Error:\n\n" + m + "\n\nProgram will close.\n\n"; }
+using testsupport::fatalText;
+using testsupport::framed;
 
 const Value kPoly = L(POLY, 255, 1, L(L(0, 0), L(1, 0), L(1, 1)));
 const Value kLine = L(LINE, 0, 0, L(L(0, 0), L(2, 2)));

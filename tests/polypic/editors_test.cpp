@@ -7,20 +7,10 @@
 #include "library/types/libstate.h"
 #include "library/types/records.h"
 #include "platform/testing.h"
+#include "tests/support/library_test.h"
 
 namespace {
-class Editors : public ::testing::Test {
-protected:
-    void SetUp() override {
-        wk::test::catchEnds(true);
-        wk::test::captureConsole(true);
-    }
-    void TearDown() override {
-        ResetLibraryState();
-        wk::test::captureConsole(false);
-        wk::test::catchEnds(false);
-    }
-};
+using Editors = testsupport::LibraryTest;
 
 const Value kObject = L(1, L(L(POLY, 0, 1, L(L(0, 0)))), L(1), L(0, MODE_REPEAT, L(L(0, 0), L(1, 1))), L(), 0);
 const Value kTrack = L(L(5, 5), L(6, 6));

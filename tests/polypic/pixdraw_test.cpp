@@ -9,6 +9,7 @@
 #include "library/scale/scale.h"
 #include "library/types/libstate.h"
 #include "platform/testing.h"
+#include "tests/support/library_test.h"
 #include "platform/winkit.h"
 
 namespace {
@@ -28,26 +29,10 @@ Pixels pixelsOf(int pm, int colour) {
     return out;
 }
 
-std::string fatalText(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const wk::test::Ended& e) {
-        EXPECT_EQ(e.status, 1);
-        return e.text;
-    }
-    return "(returned)";
-}
+using testsupport::fatalText;
 
-class PixDraw : public ::testing::Test {
+class PixDraw : public testsupport::LibraryTest {
 protected:
-    void SetUp() override {
-        wk::test::catchEnds(true);
-        wk::test::captureConsole(true);
-    }
-    void TearDown() override {
-        wk::test::captureConsole(false);
-        wk::test::catchEnds(false);
-    }
     // One world unit per pixel: x' = x, y' = 40 - y.
     int unitScale(int w = 40, int h = 40) {
         int pm = newPixmap(w, h);

@@ -7,32 +7,19 @@
 #include "library/types/libstate.h"
 #include "library/types/records.h"
 #include "platform/testing.h"
+#include "tests/support/library_test.h"
 
 namespace {
-class Transform : public ::testing::Test {
+class Transform : public testsupport::LibraryTest {
 protected:
     void SetUp() override {
-        wk::test::catchEnds(true);
+        LibraryTest::SetUp();
         Lib().Viewport = L(L(1, 1), L(100, 100));
-    }
-    void TearDown() override {
-        ResetLibraryState();
-        SetLibraryPI(PI_TEN_DIGITS);
-        wk::test::catchEnds(false);
     }
 };
 
-std::string fatalText(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const wk::test::Ended& e) {
-        EXPECT_EQ(e.status, 1);
-        return e.text;
-    }
-    return "(returned)";
-}
-
-std::string framed(const std::string& m) { return "Fatal Error:\n\n" + m + "\n\nProgram will close.\n\n"; }
+using testsupport::fatalText;
+using testsupport::framed;
 const std::string kFlipAxis = framed("Bad axis param in function FlipPolylineAcrossAxis().");
 const std::string kShearAxis = framed("Bad value for axis in ShearPoint()");
 const std::string kZeroFactor = framed("Error in ResizePolyline(), a resize factor may not be zero.");

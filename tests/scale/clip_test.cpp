@@ -3,8 +3,6 @@
 #include "library/scale/clip.h"
 #include "library/scale/scale.h"
 
-inline void PrintTo(const Value& v, std::ostream* os) { *os << printed(v); }
-
 namespace {
 class Clip : public ::testing::Test {
 protected:

@@ -6,8 +6,6 @@
 #include "library/types/checks.h"
 #include "platform/testing.h"
 
-inline void PrintTo(const Value& v, std::ostream* os) { *os << printed(v); }
-
 namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();

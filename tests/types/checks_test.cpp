@@ -4,25 +4,12 @@
 #include "library/types/libstate.h"
 #include "library/types/records.h"
 #include "platform/testing.h"
+#include "tests/support/library_test.h"
 
 namespace {
-class Checks : public ::testing::Test {
-protected:
-    void SetUp() override { wk::test::catchEnds(true); }
-    void TearDown() override { wk::test::catchEnds(false); }
-};
-
-std::string fatalText(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const wk::test::Ended& e) {
-        EXPECT_EQ(e.status, 1);
-        return e.text;
-    }
-    return "(returned)";
-}
-
-std::string framed(const std::string& m) { return "Fatal Error:\n\n" + m + "\n\nProgram will close.\n\n"; }
+using Checks = testsupport::LibraryTest;
+using testsupport::fatalText;
+using testsupport::framed;
 }  // namespace
 
 TEST_F(Checks, FatalErrorFramesTheMessage) {
@@ -46,12 +33,10 @@ TEST_F(Checks, CheckParamsMessages) {
 }
 
 TEST_F(Checks, CheckParamsPasses) {
-    wk::test::captureConsole(true);
     CheckParams(L(3.0, L(), 1, 2), 3, 4, "isaa", "ExpandStar");
     CheckParams(L(-1073741824, L(L(1, 2)), 0.5), 3, 4, "isaa", "ExpandStar");
     CheckParams(L(L(), "x"), 1, 2, "so", "ExpandRectangle");
     EXPECT_EQ(wk::test::takeConsole(), "");
-    wk::test::captureConsole(false);
 }
 
 TEST_F(Checks, InitialisationCheckLooksAtTheViewport) {
@@ -63,7 +48,6 @@ TEST_F(Checks, InitialisationCheckLooksAtTheViewport) {
               "Function InitializePixDraw() has not been executed.\n\nProgram will close.\n\n");
     Lib().Viewport = L(L(1, 1), L(10, 10));
     CheckPixDrawInit("S_DrawPolygon");  // returns
-    ResetLibraryState();
 }
 
 TEST(LibraryState, Constants) {
