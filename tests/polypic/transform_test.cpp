@@ -10,13 +10,7 @@
 #include "tests/support/library_test.h"
 
 namespace {
-class Transform : public testsupport::LibraryTest {
-protected:
-    void SetUp() override {
-        LibraryTest::SetUp();
-        Lib().Viewport = L(L(1, 1), L(100, 100));
-    }
-};
+using Transform = testsupport::InitialisedTest;
 
 using testsupport::fatalText;
 using testsupport::framed;

@@ -43,4 +43,14 @@ protected:
     }
 };
 
+// The same, with the library counting as initialised (a viewport set), for the picture
+// operations that check it and nothing more.
+class InitialisedTest : public LibraryTest {
+protected:
+    void SetUp() override {
+        LibraryTest::SetUp();
+        Lib().Viewport = L(L(1, 1), L(100, 100));
+    }
+};
+
 }  // namespace testsupport
