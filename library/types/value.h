@@ -65,7 +65,8 @@ public:
                (tag_ == Tag::List && u_.rep->size == 2 && u_.rep->items()[0].isNum() &&
                 u_.rep->items()[1].isNum());
     }
-    bool isEmpty() const noexcept { return tag_ == Tag::Empty; }
+    // The empty list, also when it is a general list reserved but not yet filled.
+    bool isEmpty() const noexcept { return tag_ == Tag::Empty || (tag_ == Tag::List && u_.rep->size == 0); }
 
     // A number's value; 0 for a list.
     double num() const noexcept { return tag_ == Tag::Num ? u_.num : 0.0; }

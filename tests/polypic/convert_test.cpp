@@ -37,6 +37,9 @@ TEST_F(Convert, PlainPictureIsWrappedAndOrdered) {
 TEST_F(Convert, DrawingObjectOrder) {
     Value unordered = L(0, L(kPoly, kLine), L(), kTrack, L("a"), 7);
     EXPECT_EQ(ConvertToPolyPic(unordered, "x"), L(0, L(kPoly, kLine), L(1, 2), kTrack, L("a"), 7));
+    Value reserved = Value::list();
+    reserved.reserve(2);
+    EXPECT_EQ(ConvertToPolyPic(withField(unordered, O_ORDER, reserved), "x"), ConvertToPolyPic(unordered, "x"));
     Value second = L(1, L(kPoly, kLine), L(2), kTrack, L(), 0);
     EXPECT_EQ(ConvertToPolyPic(second, "x"), second);
     Value twice = L(1, L(kPoly), L(1, 1, -3, 9), kTrack, L(), 0);

@@ -7,13 +7,16 @@ const Value element = L(1, 2, 3, L());
 }
 
 TEST(TypeTests, EmptyList) {
-    Value e = L();
-    EXPECT_EQ(nul_string(e), 1);
-    EXPECT_EQ(ascii_string(e), 1);
-    EXPECT_EQ(polyline(e), 0);
-    EXPECT_EQ(polypic_dep(e), 0);
-    EXPECT_EQ(PolyPic(e), 0);
-    EXPECT_EQ(fieldname(e), 0);
+    Value reserved = Value::list();
+    reserved.reserve(4);
+    for (const Value& e : {L(), reserved}) {
+        EXPECT_EQ(nul_string(e), 1);
+        EXPECT_EQ(ascii_string(e), 1);
+        EXPECT_EQ(polyline(e), 0);
+        EXPECT_EQ(polypic_dep(e), 0);
+        EXPECT_EQ(PolyPic(e), 0);
+        EXPECT_EQ(fieldname(e), 0);
+    }
 }
 
 TEST(TypeTests, Points) {

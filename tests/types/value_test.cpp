@@ -125,4 +125,8 @@ TEST(Value, BuiltItemByItem) {
     for (int i = 0; i < 1000; ++i) many.push_back(i);
     EXPECT_EQ(many.size(), 1000u);
     EXPECT_EQ(many[999].num(), 999);
+    Value none = Value::list();
+    none.reserve(3);
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_EQ(none, L());
 }
