@@ -24,10 +24,11 @@ ConsoleState& state() {
 // Standard output goes out line by line, in order with standard error.
 [[maybe_unused]] const bool lineBuffered = std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ) == 0;
 
-// Reads one key from standard input; returns at once when it is closed or at its end.
+// Reads one key from standard input; returns at once when it is closed or at its end, and
+// when nobody is there to press one.
 void readKey() {
     std::fflush(stdout);
-    if (detail::unattended()) return;
+    if (detail::unattended() || detail::headless()) return;
     char c;
     termios saved{};
     if (isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0) {

@@ -60,8 +60,10 @@ void ensureApp() {
 }
 
 bool headless() {
-    ensureApp();
-    const QString p = QGuiApplication::platformName();
+    QString p;
+    if (qGuiApp) p = QGuiApplication::platformName();
+    else if (const char* env = std::getenv("QT_QPA_PLATFORM")) p = QString::fromLatin1(env).section(QLatin1Char(':'), 0, 0);
+    else return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");  // ensureApp picks offscreen
     return p == QLatin1String("offscreen") || p == QLatin1String("minimal");
 }
 

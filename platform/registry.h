@@ -24,7 +24,8 @@ class WkWindow;
 
 // Creates the QApplication on first use (never in a static constructor).
 void ensureApp();
-// True on the offscreen or minimal platform: nobody can see or answer anything.
+// True on the offscreen or minimal platform (the one running, or the one ensureApp would
+// start): nobody can see or answer anything.
 bool headless();
 // WINKIT_UNATTENDED set to anything but "" or "0".
 bool unattended();

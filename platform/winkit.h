@@ -277,9 +277,9 @@ void playSound(const Value& sound);
 void consoleWrite(std::string_view text);  // standard output
 void errorWrite(std::string_view text);    // standard error (standard output flushed first)
 // The command interpreter's pause: a prompt, then one key. Returns at once when standard input
-// is closed or at its end, and when unattended.
+// is closed or at its end, when unattended, and without a display (offscreen).
 void pause();
-// One more key, no prompt; returns at once when standard input is closed or unattended.
+// One more key, no prompt; returns at once as pause does.
 void waitKey();
 
 // ---- system ------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "helpers.h"
 
 using namespace wk;
@@ -35,6 +37,21 @@ TEST(Console, PauseReturnsAtOnceWhenStandardInputIsClosed) {
             unsetenv("WINKIT_UNATTENDED");
             std::fclose(stdin);
             close(0);
+            wk::pause();
+            waitKey();
+            std::_Exit(3);
+        },
+        testing::ExitedWithCode(3), "");
+}
+
+TEST(Console, PauseReturnsAtOnceWithoutADisplayEvenWhenInputStaysOpen) {
+    EXPECT_EXIT(
+        {
+            unsetenv("WINKIT_UNATTENDED");
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            int input[2];
+            if (pipe(input) != 0 || dup2(input[0], 0) < 0) std::_Exit(4);
+            alarm(5);  // a pause that waits for a key ends the test here
             wk::pause();
             waitKey();
             std::_Exit(3);
