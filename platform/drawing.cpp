@@ -58,6 +58,7 @@ void clipToGuard(std::vector<QPointF>& pts, const GuardBox& g) {
 }
 
 bool farOut(double v) { return !(v > -kSafe && v < kSafe); }
+bool spanSafe(int at, int size) { return !farOut(at) && !farOut(double(at) + size); }
 
 // A surface with pixels to draw on; null for an unknown id or an empty pixmap.
 Surface* drawable(int id) {
@@ -137,6 +138,14 @@ void paintLine(Surface& s, int x1, int y1, int x2, int y2) {
     touchedAll(s);
 }
 
+// Clips one axis of a copy of n pixels from s to d to both images; false when nothing is left.
+bool clipAxis(std::int64_t& d, std::int64_t& s, std::int64_t& n, int srcSize, int dstSize) {
+    if (s < 0) d -= s, n += s, s = 0;
+    if (d < 0) s -= d, n += d, d = 0;
+    n = std::min({n, srcSize - s, dstSize - d});
+    return n > 0;
+}
+
 void copyRows(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w, int h) {
     for (int row = 0; row < h; ++row)
         std::memcpy(dst.scanLine(dy + row) + 4 * dx, src.constScanLine(sy + row) + 4 * sx,
@@ -147,13 +156,10 @@ void copyRows(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, in
 
 void detail::blit(Surface& to, int dx, int dy, const QImage& src, int sx, int sy, int w, int h) {
     QImage& dst = to.raw();
-    if (sx < 0) { dx -= sx; w += sx; sx = 0; }
-    if (sy < 0) { dy -= sy; h += sy; sy = 0; }
-    if (dx < 0) { sx -= dx; w += dx; dx = 0; }
-    if (dy < 0) { sy -= dy; h += dy; dy = 0; }
-    w = std::min({w, src.width() - sx, dst.width() - dx});
-    h = std::min({h, src.height() - sy, dst.height() - dy});
-    if (w <= 0 || h <= 0) return;
+    std::int64_t x = dx, y = dy, u = sx, v = sy, cw = w, ch = h;  // no overflow at the far ends
+    if (!clipAxis(x, u, cw, src.width(), dst.width()) || !clipAxis(y, v, ch, src.height(), dst.height())) return;
+    dx = static_cast<int>(x), dy = static_cast<int>(y), sx = static_cast<int>(u), sy = static_cast<int>(v);
+    w = static_cast<int>(cw), h = static_cast<int>(ch);
     if (&dst == &src) {
         QImage copy = src.copy(sx, sy, w, h);
         blit(to, dx, dy, copy, 0, 0, w, h);
@@ -251,7 +257,8 @@ void stretchBlt(int dest, int dx, int dy, int dw, int dh, int src, int sx, int s
     const QImage& s = from->raw();
     if (dw == sw && dh == sh) {
         detail::blit(*to, dx, dy, s, sx, sy, sw, sh);
-    } else if (!to->image.isNull() && dw > 0 && dh > 0 && sw > 0 && sh > 0) {
+    } else if (!to->image.isNull() && dw > 0 && dh > 0 && sw > 0 && sh > 0 && spanSafe(dx, dw) && spanSafe(dy, dh) &&
+               spanSafe(sx, sw) && spanSafe(sy, sh)) {
         QImage part = s.copy(sx, sy, sw, sh);
         to->painter().drawImage(QRect(dx, dy, dw, dh), part);
         to->touched(QRect(dx, dy, dw, dh));

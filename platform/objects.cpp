@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -26,11 +27,15 @@ bool refusing = false;
 std::uint32_t styleBits(const Value& style, std::uint32_t defaults) {
     if (style.isList()) {
         std::uint32_t bits = 0;
-        for (Value item : style) bits |= static_cast<std::uint32_t>(static_cast<std::int64_t>(item.num()));
+        for (Value item : style) bits |= bitsOf(item.num());
         return bits;
     }
-    return defaults | static_cast<std::uint32_t>(static_cast<std::int64_t>(style.num()));
+    return defaults | bitsOf(style.num());
 }
+
+// Places and sizes as far as a widget can have them, so that no sum of the two overflows.
+int coord(const Value& v) { return std::clamp(cutInt(v), -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
+int extent(int n) { return std::clamp(n, 0, QWIDGETSIZE_MAX); }
 
 bool isCentre(const Value& v) {
     return v.isList() && QString::fromLatin1(plain(v).c_str()).compare(QLatin1String("center"), Qt::CaseInsensitive) == 0;
@@ -50,7 +55,7 @@ Qt::WindowFlags windowFlags(std::uint32_t style) {
 std::optional<int> place(const Value& v, int size, int workStart, int workSize) {
     if (isCentre(v)) return workStart + static_cast<int>(std::floor((workSize - 1) / 2.0)) - size / 2;
     if (!v.isNum() || v.num() >= DEFAULT_POSITION) return std::nullopt;
-    return cutInt(v.num());
+    return coord(v);
 }
 
 [[noreturn]] void creationFailed(const char* text) { abortErr(text); }
@@ -65,7 +70,8 @@ int createWindow(const Value& caption, int owner, const Value& left, const Value
     }
     if (refusing) creationFailed("CreateWindow in createWindow failed.");
     std::uint32_t bits = styleBits(style, WS_OVERLAPPEDWINDOW);
-    QSize client(std::max(0, width - kFrameWidth), std::max(0, height - kFrameHeight));
+    width = extent(width), height = extent(height);
+    QSize client(std::max(width, kFrameWidth) - kFrameWidth, std::max(height, kFrameHeight) - kFrameHeight);
     auto object = std::make_unique<WidgetObject>();
     object->kind = WINDOW;
     object->parent = owner;
@@ -118,7 +124,7 @@ int createControl(int kind, const Value& caption, int parent, const Value& left,
     auto object = std::make_unique<WidgetObject>();
     object->kind = kind;
     object->parent = parent;
-    w->setGeometry(cutInt(left), cutInt(top), std::max(0, width), std::max(0, height));
+    w->setGeometry(coord(left), coord(top), extent(width), extent(height));
     w->show();
     object->w = w;
     int id = add(std::move(object));

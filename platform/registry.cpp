@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -131,6 +132,11 @@ WidgetObject::~WidgetObject() {
 
 // ---- colours and texts --------------------------------------------------------------------
 
+std::uint32_t bitsOf(double word) {
+    return std::isfinite(word) && std::fabs(word) < 9.2e18 ? static_cast<std::uint32_t>(static_cast<std::int64_t>(word))
+                                                           : 0;
+}
+
 QRgb toRgb(int colour) { return qRgb(colour & 255, (colour >> 8) & 255, (colour >> 16) & 255); }
 
 QColor toQColor(int colour) { return QColor(toRgb(colour)); }
@@ -199,6 +205,8 @@ QImage& Surface::raw() {
 }
 
 QRect Surface::text(int x, int y, const QString& t) {
+    constexpr int kReach = 1 << 20;  // no text is wider or higher
+    if (x >= image.width() || y >= image.height() || x <= -kReach || y <= -kReach) return QRect();
     QPainter& p = painter();
     QFont crisp = font;  // whole pixels in the text colour, as the copy mode draws everything else
     crisp.setStyleStrategy(QFont::NoAntialias);
@@ -206,7 +214,7 @@ QRect Surface::text(int x, int y, const QString& t) {
     p.setPen(toQColor(textColour));
     painterPen_ = -1;  // the pen is the text's now
     QRect drawn;
-    p.drawText(QRect(x, y, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, t, &drawn);
+    p.drawText(QRect(x, y, kReach, kReach), Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, t, &drawn);
     return drawn;
 }
 

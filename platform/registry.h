@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -117,6 +118,9 @@ inline QWidget* widgetOf(int id) {
 }
 // The id of the object whose widget this is; 0 for none.
 int idOf(const QWidget* w);
+
+// The low 32 bits of a style or flag word given as a number; 0 for one out of range.
+std::uint32_t bitsOf(double word);
 
 QColor toQColor(int colour);
 QRgb toRgb(int colour);

@@ -22,9 +22,9 @@ std::vector<test::SoundCall>& calls() {
 }
 
 std::uint32_t flagBits(const Value& flags) {
-    if (flags.isNum()) return static_cast<std::uint32_t>(static_cast<std::int64_t>(flags.num()));
+    if (flags.isNum()) return bitsOf(flags.num());
     std::uint32_t bits = 0;
-    for (Value f : flags) bits |= static_cast<std::uint32_t>(static_cast<std::int64_t>(f.num()));
+    for (Value f : flags) bits |= bitsOf(f.num());
     return bits;
 }
 

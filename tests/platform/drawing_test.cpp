@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cmath>
 #include <limits>
 
@@ -156,6 +158,18 @@ TEST(Copies, CopyBltClipsToTheDestination) {
     copyBlt(dst, 100, 0, src);
     copyBlt(dst, 0, -100, src);
     EXPECT_EQ(pixelsOf(image(dst), RED).size(), 5u);
+}
+
+TEST(Copies, CopiesAtTheFarEndsOfTheIntegersClipToNothing) {
+    int src = newPixmap(3, 3), dst = newPixmap(5, 4);
+    setWindowBackColor(src, RED);
+    copyBlt(dst, INT_MIN, 0, src);
+    copyBlt(dst, 0, INT_MIN, src);
+    copyBlt(dst, INT_MAX, INT_MAX, src);
+    stretchBlt(dst, INT_MAX, 0, 3, 3, src, -5, 0, 3, 3, SRCCOPY);
+    stretchBlt(dst, 0, 0, 3, 3, src, INT_MIN, INT_MAX, 3, 3, SRCCOPY);
+    stretchBlt(dst, INT_MAX - 1, 0, 6, 6, src, 0, 0, 3, 3, SRCCOPY);
+    EXPECT_TRUE(pixelsOf(image(dst), RED).empty());
 }
 
 TEST(Copies, CopyBltOfAPixmapOntoItselfShifts) {

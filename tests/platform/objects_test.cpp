@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QWidget>
 
 #include "helpers.h"
@@ -83,6 +85,17 @@ TEST(Objects, ControlsSitInTheClientAreaVisibleFromCreation) {
               "2 PUSHBUTTON parent=1 \"Quit\" 12,228 88x28 visible enabled font=\"Liberation Sans 11\"\n"
               "3 CTEXT parent=1 \"About\" 5,10 100x125 visible enabled font=\"Liberation Sans 11\"\n");
     (void)t;
+}
+
+TEST(Objects, PlacesAndSizesOfAnyMagnitudeAreTakenSafely) {
+    int tiny = window(10, 20, INT_MIN, 5);
+    EXPECT_EQ(test::widget(tiny)->size(), QSize(0, 0));
+    int far = window(2147483647.0, -2147483648.0, 400, 300);
+    int b = createEx(PUSHBUTTON, "b", far, 2147483647.0, -3e9, INT_MAX, 28, 0, 0);
+    EXPECT_EQ(test::widget(b)->x(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(test::widget(b)->y(), -QWIDGETSIZE_MAX);
+    EXPECT_EQ(test::widget(b)->height(), 28);
+    centerControl(tiny, far);
 }
 
 TEST(Objects, PixmapsIgnoreParentAndPosition) {

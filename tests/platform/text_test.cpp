@@ -105,6 +105,15 @@ TEST(Text, PutsWritesFromTheTopLeftInTheTextColour) {
     EXPECT_TRUE(pixelsOf(img, BRIGHTRED).empty());
 }
 
+TEST(Text, FarOutsideThePixmapDrawsNothing) {
+    int pm = newPixmap(40, 20);
+    setTextColor(pm, YELLOW);
+    for (Value where : {L(pm, 2147483000.0, 2), L(pm, 2, 2147483000.0), L(pm, -4294967296.0, 2), L(pm, 2, -3e9),
+                        L(pm, 40, 0), L(pm, 0, 20)})
+        wPuts(where, "IIIIIIII");
+    EXPECT_TRUE(pixelsOf(test::image(pm), YELLOW).empty());
+}
+
 TEST(Text, PrintfWritesInTheLastPenColour) {
     int a = newPixmap(60, 30), b = newPixmap(60, 30);
     setTextColor(a, YELLOW);
