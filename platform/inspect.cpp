@@ -67,7 +67,7 @@ ControlInfo describe(Object& o) {
     c.closeBox = wo.closeBox;
     c.textColour = wo.textColour;
     c.backColour = wo.backColour;
-    c.font = fontName(w->font());
+    c.font = fontName(wo.surface() ? wo.surface()->font : w->font());
     return c;
 }
 

@@ -15,11 +15,12 @@ using namespace detail;
 
 namespace {
 
+// A window's font is its surface's, the one its text is drawn in; its controls keep their own.
 QFont fontOf(int id) {
     Object* o = find(id);
     if (!o) return QFont();
-    if (QWidget* w = o->widget()) return w->font();
     if (Surface* s = o->surface()) return s->font;
+    if (QWidget* w = o->widget()) return w->font();
     return QFont();
 }
 
@@ -122,8 +123,8 @@ void setFont(int id, const Value& face, double points, int attributes) {
     font.setPixelSize(pixels(points));
     font.setBold(attributes & 1);
     font.setItalic(attributes & 2);
-    if (QWidget* w = o->widget()) w->setFont(font);
-    else if (Surface* s = o->surface()) s->font = font;
+    if (Surface* s = o->surface()) s->font = font;
+    else if (QWidget* w = o->widget()) w->setFont(font);
 }
 
 void wPuts(const Value& where, const Value& text) { put(where, qtext(text)); }

@@ -193,7 +193,8 @@ constexpr std::uint32_t SRCCOPY = 0xCC0020;
 // ---- fonts and text ------------------------------------------------------------------------
 // The font of a pixmap, window or control: face ("Times New Roman", "Ms Sans Serif", ...
 // through fontconfig's metric-compatible faces), size in points (96 dpi; 10 pt is 13 px),
-// attributes 1 bold, 2 italic. It stays set.
+// attributes 1 bold, 2 italic. It stays set. A window's is the font of the text drawn on it;
+// its controls keep their own.
 void setFont(int id, const Value& face, double points, int attributes);
 // The text with its top-left at (x, y) of {id, x, y}, in the text colour, background untouched.
 void wPuts(const Value& where, const Value& text);

@@ -68,6 +68,22 @@ TEST(Fonts, WindowsFacesMapToMetricCompatibleOnes) {
     EXPECT_EQ(test::controls(0)[0].font, "Liberation Sans 13");
 }
 
+TEST(Fonts, AWindowsFontIsTheFontOfItsTextAndLeavesItsControlsAlone) {
+    int w = createEx(WINDOW, "w", 0, 0, 0, 300, 100, 0, 0);
+    int b = createEx(PUSHBUTTON, "Run", w, 200, 40, 80, 25, 0, 0);
+    std::string button = test::widget(b)->font().toString().toStdString();
+    setFont(w, "Times New Roman", 20, 1);
+    EXPECT_EQ(test::widget(b)->font().toString().toStdString(), button);
+    EXPECT_EQ(test::controls(w)[0].font, "Liberation Serif 27 bold");
+    setTextColor(w, YELLOW);
+    wPuts(L(w, 0, 0), "MMMMM");
+    int right = 0;
+    for (const std::string& at : pixelsOf(test::image(w), YELLOW)) right = std::max(right, std::stoi(at));
+    int width = getTextWidth(w, "MMMMM");
+    EXPECT_GE(right, width - 4);
+    EXPECT_LE(right, width);
+}
+
 TEST(Fonts, MetricsFollowTheCurrentFont) {
     int pm = newPixmap(50, 20);
     setFont(pm, "Ms Sans Serif", 10, 0);
