@@ -122,6 +122,10 @@ bool openMain(int window) {
     raise(window, Open, Value::list());
     if (!find(window) || s.ended) return false;
     WkWindow* w = o->window();
+    // however the main window goes, the loop ends with it
+    QObject::connect(w, &QObject::destroyed, [] {
+        if (loop().looping) QCoreApplication::exit(0);
+    });
     if (!w->isVisible()) w->showPainted();
     w->activateWindow();
     w->setFocus();

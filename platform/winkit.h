@@ -103,8 +103,8 @@ bool exists(int id);
 // ---- windows, controls and the event loop ------------------------------------------------
 // Raises the main window's Open while it is hidden; shows it (0: the normal state) unless it
 // is already shown or was destroyed; repaints its whole client area (the first Paint) and
-// gives it the focus; handles events until the main window has closed; then destroys every
-// object and bitmap and returns.
+// gives it the focus; handles events until the main window has closed (closeApp, its close
+// request, or destroy); then destroys every object and bitmap and returns.
 void WinMain(int window, int showState);
 // Closes the main window: raises its Close, destroys it, and ends the loop when the handler
 // that called closeApp returns. A second call does nothing.

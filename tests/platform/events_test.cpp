@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <unistd.h>
+
 #include "helpers.h"
 
 using namespace wk;
@@ -190,6 +192,19 @@ TEST(MainLoop, OpenWhileHiddenThenShownThenPaintedThenTheLoopUntilCloseApp) {
     EXPECT_EQ(order.back(), "Close shown");
     EXPECT_FALSE(exists(w));
     EXPECT_FALSE(exists(pm));  // WinMain destroys everything when it ends
+}
+
+TEST(MainLoop, DestroyingTheMainWindowEndsTheLoop) {
+    alarm(10);  // a loop that goes on without its window ends the test here
+    int w = window();
+    setHandler(w, Timer, registerRoutine("onTimer", [w](std::span<const Value>) {
+        destroy(w);
+        return Value();
+    }));
+    setTimer(w, 1, 10);
+    WinMain(w, 0);
+    alarm(0);
+    EXPECT_FALSE(exists(w));
 }
 
 TEST(MainLoop, CloseAppInsideOpenReturnsWithoutShowing) {
