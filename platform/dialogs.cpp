@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -138,27 +139,30 @@ QAbstractButton* addButton(Box& box, BoxKind kind, int answer) {
 
 int personAnswer(const BoxRequest& r) {
     QWidget* owner = widgetOf(r.owner);
-    Box box;
-    if (owner) box.setParent(owner->window(), Qt::Dialog);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setIcon(qtIcon(r.icon));
-    box.setWindowTitle(r.title.empty() ? QStringLiteral(" ") : QString::fromLatin1(r.title.c_str()));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromLatin1(r.text.c_str()));
+    QPointer<Box> box = new Box;  // not on the stack: an owner destroyed behind the box takes it along
+    if (owner) box->setParent(owner->window(), Qt::Dialog);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setIcon(qtIcon(r.icon));
+    box->setWindowTitle(r.title.empty() ? QStringLiteral(" ") : QString::fromLatin1(r.title.c_str()));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(QString::fromLatin1(r.text.c_str()));
     std::map<QAbstractButton*, int> answers;
     for (int b : r.buttons) {
-        QAbstractButton* button = addButton(box, r.kind, b);
+        QAbstractButton* button = addButton(*box, r.kind, b);
         answers[button] = b;
-        if (b == r.defaultButton) box.setDefaultButton(qobject_cast<QPushButton*>(button));
-        if (b == r.escapeButton) box.setEscapeButton(button);
+        if (b == r.defaultButton) box->setDefaultButton(qobject_cast<QPushButton*>(button));
+        if (b == r.escapeButton) box->setEscapeButton(button);
     }
-    box.noEscape = r.escapeButton == 0;
-    box.show();
-    box.raise();
-    box.activateWindow();
-    box.exec();
-    auto it = answers.find(box.clickedButton());
-    return it == answers.end() ? r.escapeButton : it->second;
+    box->noEscape = r.escapeButton == 0;
+    box->show();
+    box->raise();
+    box->activateWindow();
+    box->exec();
+    if (!box) return r.escapeButton;
+    auto it = answers.find(box->clickedButton());
+    int answer = it == answers.end() ? r.escapeButton : it->second;
+    delete box;
+    return answer;
 }
 
 int ask(const BoxRequest& r) {

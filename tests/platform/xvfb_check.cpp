@@ -1,14 +1,18 @@
 // A small toolkit window with controls, shown on a real X server: once it is up, the whole
 // screen is grabbed from the server, saved, and checked where the window shows its copied
-// picture, its coloured label, its controls and its background. Exit status 0 when all hold.
+// picture, its coloured label, its controls and its background; then message boxes are answered
+// by key as a person would. Exit status 0 when all hold.
 // Usage: platform_xvfb_check [screenshot.png]
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/testing.h"
@@ -57,6 +61,36 @@ void check() {
     expect(countIn(shot, origin, QRect(200, 140, 80, 20), FACE_COLOR) < 80 * 20, "the check box is drawn");
 }
 
+// Presses a key in the box that is up after ms milliseconds.
+void pressLater(int ms, Qt::Key key) {
+    QTimer::singleShot(ms, [key] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &press);
+        }
+    });
+}
+
+// Boxes as a person answers them: Escape only where the box has OK or Cancel, Return the default.
+void checkBoxes() {
+    unsetenv("WINKIT_UNATTENDED");
+    pressLater(100, Qt::Key_Escape);
+    pressLater(300, Qt::Key_Return);
+    expect(MessageBoxA(scene.window, "Retry?", "Abort, retry, ignore", MB_ABORTRETRYIGNORE | MB_DEFBUTTON2) == IDRETRY,
+           "a box without OK or Cancel ignores Escape and answers its default");
+    pressLater(100, Qt::Key_Escape);
+    expect(MessageBoxA(scene.window, "Retry?", "Retry, cancel", MB_RETRYCANCEL) == IDCANCEL, "Escape answers Cancel");
+    pressLater(100, Qt::Key_Escape);
+    expect(MessageBoxA(scene.window, "Info", "", MB_OK | MB_ICONINFORMATION) == IDOK, "Escape answers OK");
+    int popup = create(WINDOW, "Popup", scene.window, 60, 60, 200, 100, L(0x00C40000));
+    openWindow(popup, 0);
+    QTimer::singleShot(100, [popup] { destroy(popup); });
+    pressLater(400, Qt::Key_Return);
+    MessageBoxA(popup, "Owned", "Owned by the popup", MB_OK);
+    expect(!exists(popup), "a box whose owner is destroyed behind it goes with it");
+    setenv("WINKIT_UNATTENDED", "1", 1);
+}
+
 Value onPaint(std::span<const Value>) {
     copyBlt(scene.window, 10, 10, scene.picture);
     return {};
@@ -68,7 +102,9 @@ Value onOpen(std::span<const Value>) {
 }
 
 Value onTimer(std::span<const Value>) {
+    setTimer(scene.window, 1, 60000);
     check();
+    checkBoxes();
     closeApp();
     return {};
 }
