@@ -67,7 +67,7 @@ std::string convert(const Spec& spec, const Value& arg) {
 
 // Reads one conversion after its '%'; false when the text there is no conversion.
 bool parse(std::string_view f, std::size_t& i, Spec& spec, const Value& args, std::size_t& next) {
-    auto star = [&] { return cutInt(args[next++].num()); };
+    auto star = [&] { return std::clamp(cutInt(args[next++].num()), -4096, 4096); };  // as written widths
     while (i < f.size() && std::string_view("-+ #0").find(f[i]) != std::string_view::npos) spec.flags += f[i++];
     if (i < f.size() && f[i] == '*') {
         spec.width = star(), ++i;

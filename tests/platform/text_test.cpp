@@ -42,6 +42,10 @@ TEST(Formatted, ConvertsValuesInTurn) {
         {"ends with %", L(), "ends with %"},
     };
     for (const Case& c : cases) EXPECT_EQ(formatted(c.format, c.args), c.out) << c.format;
+    // widths and precisions from the arguments are held to what a written one can be
+    EXPECT_EQ(formatted("%*d|", L(-2147483648.0, 5)), "5" + std::string(4095, ' ') + "|");
+    EXPECT_EQ(formatted("%*d", L(2e9, 5)).size(), 4096u);
+    EXPECT_EQ(formatted("%.*f", L(2e9, 5)), "5." + std::string(4096, '0'));
 }
 
 TEST(Formatted, IgnoresTheUsersLocale) {
