@@ -211,6 +211,7 @@ void detail::fatalBox(const std::string& text) {
     r.buttons = {IDOK};
     r.defaultButton = r.escapeButton = IDOK;
     r.icon = MB_ICONERROR;
+    timersHeld() = true;  // the program ends with this box: no tick behind it may raise another
     ask(r);
 }
 

@@ -269,7 +269,8 @@ constexpr std::uint32_t SND_FILENAME = 0x20000;
 void playSound(const Value& sound);
 
 // ---- ending the program ------------------------------------------------------------------
-// The fatal-error box: shows the text, then ends the program with status 1.
+// The fatal-error box: shows the text (no timer ticks behind it), then ends the program with
+// status 1.
 [[noreturn]] void abortErr(const std::string& text);
 // Ends the program at once with the status: output flushed, no box, no further events.
 [[noreturn]] void exitNow(int status);

@@ -114,6 +114,26 @@ TEST(FatalBox, GoesThroughTheResponderThenEndsWithStatusOne) {
         testing::ExitedWithCode(1), "\\[Fatal Error\\|Fatal Error:\n\nboom\n\nProgram will close.\n\n\\|16\\]");
 }
 
+TEST(FatalBox, NoTimerTicksBehindIt) {
+    EXPECT_EXIT(
+        {
+            int w = createEx(WINDOW, "Main", 0, 0, 0, 300, 200, 0, 0);
+            int ticks = 0;
+            setHandler(w, Timer, registerRoutine("onTime", [&](std::span<const Value>) {
+                ++ticks;
+                return Value();
+            }));
+            setTimer(w, 1, 10);
+            test::setResponder([&](const BoxRequest&) {
+                test::fireTimer(w, 1);
+                std::fprintf(stderr, "[ticks %d]", ticks);
+                return IDOK;
+            });
+            abortErr("Fatal Error:\n\nMotion\n\nProgram will close.\n\n");
+        },
+        testing::ExitedWithCode(1), "\\[ticks 0\\]");
+}
+
 TEST(FatalBox, UnattendedIsLoggedAndEndsWithStatusOne) {
     EXPECT_EXIT(abortErr("Fatal Error:\n\nx"), testing::ExitedWithCode(1),
                 "winkit box kind=fatal title=\"Fatal Error\" text=\"Fatal Error:\\\\n\\\\nx\" answer=OK");
