@@ -174,9 +174,23 @@ int main(int argc, char** argv) {
 
     Fixture& f = fixture();
     Value offset = L(0.25, -0.5);
-    long before = allocations.load();
-    Value moved = TranslatePolyPic(f.object, offset);
-    long perCall = allocations.load() - before;
+    auto allocationsOf = [&](const Value& object) {
+        long before = allocations.load();
+        Value moved = TranslatePolyPic(object, offset);
+        return allocations.load() - before;
+    };
+    long perCall = allocationsOf(f.object);
+    // The same elements with every point twice: allocations that grow with points would show.
+    Value doubled = Value::list();
+    for (Value e : field(f.object, O_ELEMENTS)) {
+        Value twice = Value::list();
+        for (Value p : e[3]) {
+            twice.push_back(p);
+            twice.push_back(p);
+        }
+        doubled.push_back(e.with(3, twice));
+    }
+    long perCallDoubled = allocationsOf(withField(f.object, O_ELEMENTS, doubled));
 
     auto ratio = [&](const char* a, const char* b) {
         auto x = recorder.seconds.find(a), y = recorder.seconds.find(b);
@@ -184,10 +198,10 @@ int main(int argc, char** argv) {
     };
     std::printf("\n(a) drawing, library / direct QPainter: %.2f (target <= 1.3)\n",
                 ratio("BM_LibraryDraw", "BM_DirectQPainter"));
-    std::printf("(b) TranslatePolyPic / direct translate: %.2f; heap allocations per call: %ld "
-                "for %d elements and %d points (%.3f per point; target: none per point)\n",
+    std::printf("(b) TranslatePolyPic / direct translate: %.2f; heap allocations per call: %ld for "
+                "%d elements and %d points, %ld with every point twice: %s (target: none per point)\n",
                 ratio("BM_TranslatePolyPic", "BM_DirectTranslate"), perCall, kElements, kPoints,
-                double(perCall) / kPoints);
+                perCallDoubled, perCallDoubled == perCall ? "none per point" : "SOME PER POINT");
     benchmark::Shutdown();
     return 0;
 }
