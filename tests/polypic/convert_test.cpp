@@ -9,6 +9,7 @@
 #include "library/types/records.h"
 #include "platform/testing.h"
 #include "tests/support/library_test.h"
+#include "tests/support/points.h"
 
 namespace {
 using Convert = testsupport::InitialisedTest;
@@ -21,11 +22,7 @@ const Value kLine = L(LINE, 0, 0, L(L(0, 0), L(2, 2)));
 const Value kTrack = L(0, MODE_REPEAT, L());
 
 void near(const Value& points, const Value& expected) {
-    EXPECT_EQ(points.size(), expected.size());
-    for (std::size_t i = 0; i < points.size() && i < expected.size(); ++i) {
-        EXPECT_NEAR(points[i].x(), expected[i].x(), 1e-9) << i;
-        EXPECT_NEAR(points[i].y(), expected[i].y(), 1e-9) << i;
-    }
+    testsupport::expectPointsNear(points, expected, 1e-9);
 }
 }  // namespace
 

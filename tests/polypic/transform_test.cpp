@@ -8,6 +8,7 @@
 #include "library/types/records.h"
 #include "platform/testing.h"
 #include "tests/support/library_test.h"
+#include "tests/support/points.h"
 
 namespace {
 using Transform = testsupport::InitialisedTest;
@@ -19,11 +20,7 @@ const std::string kShearAxis = framed("Bad value for axis in ShearPoint()");
 const std::string kZeroFactor = framed("Error in ResizePolyline(), a resize factor may not be zero.");
 
 void expectNear(const Value& points, const Value& expected) {
-    ASSERT_EQ(points.size(), expected.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        EXPECT_NEAR(points[i].x(), expected[i].x(), 1e-9) << i;
-        EXPECT_NEAR(points[i].y(), expected[i].y(), 1e-9) << i;
-    }
+    testsupport::expectPointsNear(points, expected, 1e-9);
 }
 
 // A picture with a track, a text and a shape: built afresh to compare arguments with.

@@ -6,6 +6,7 @@
 #include "library/shapes/shapes.h"
 #include "library/types/libstate.h"
 #include "platform/testing.h"
+#include "tests/support/points.h"
 
 namespace {
 
@@ -14,11 +15,7 @@ const char kRadiusWarning[] =
 
 // Loose enough for 3.141592654, 4e-10 off pi.
 void expectNear(const Value& got, const Value& want, double tol = 1e-8) {
-    ASSERT_EQ(got.size(), want.size()) << printed(got);
-    for (std::size_t i = 0; i < want.size(); ++i) {
-        EXPECT_NEAR(got[i].x(), want[i].x(), tol) << "point " << i << " of " << printed(got);
-        EXPECT_NEAR(got[i].y(), want[i].y(), tol) << "point " << i << " of " << printed(got);
-    }
+    testsupport::expectPointsNear(got, want, tol);
 }
 
 TEST(BustoutArc, HalfTurnBothWays) {

@@ -6,15 +6,12 @@
 #include "library/shapes/shapes.h"
 #include "platform/testing.h"
 #include "platform/winkit.h"
+#include "tests/support/points.h"
 
 namespace {
 
 void expectNear(const Value& got, const Value& want, double tol = 1e-12) {
-    ASSERT_EQ(got.size(), want.size()) << printed(got);
-    for (std::size_t i = 0; i < want.size(); ++i) {
-        EXPECT_NEAR(got[i].x(), want[i].x(), tol) << "point " << i << " of " << printed(got);
-        EXPECT_NEAR(got[i].y(), want[i].y(), tol) << "point " << i << " of " << printed(got);
-    }
+    testsupport::expectPointsNear(got, want, tol);
 }
 
 TEST(BustoutLine, StepsFromFirstToSecondPoint) {
