@@ -186,6 +186,11 @@ void setPenWidth(int id, int width) {
     if (Surface* s = detail::surfaceOf(id)) s->penWidth = width < 1 ? 1 : width;
 }
 
+int getPenWidth(int id) {
+    Surface* s = detail::surfaceOf(id);
+    return s ? s->penWidth : 0;
+}
+
 void drawLine(int id, int x1, int y1, int x2, int y2) {
     if (Surface* s = drawable(id)) paintLine(*s, x1, y1, x2, y2);
 }

@@ -172,6 +172,7 @@ void setWindowBackColor(int id, int colour);
 void setTextColor(int id, int colour);
 void setPenColor(int id, int colour);         // also the text colour
 void setPenWidth(int id, int width);          // widths of 1 or less draw 1 px
+int getPenWidth(int id);                      // the width last set (1 at first); 0 for an unknown id
 void drawLine(int id, int x1, int y1, int x2, int y2);
 // Sets the pen colour, then draws one solid 1-px line.
 void drawLines(int id, int colour, int x1, int y1, int x2, int y2);

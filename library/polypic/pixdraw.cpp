@@ -139,11 +139,12 @@ void S_DrawPolyline(const Value& colour, const Value& points, const Value& width
 
 void DrawWidePolyline(std::span<const int> flat, int width, int colour) {
     int pixmap = Lib().NominatedPixmap;
+    int previous = wk::getPenWidth(pixmap);
     wk::setPenColor(pixmap, colour);
     wk::setPenWidth(pixmap, width);
     for (std::size_t i = 0; i + 3 < flat.size(); i += 2)
         wk::drawLine(pixmap, flat[i], flat[i + 1], flat[i + 2], flat[i + 3]);
-    wk::setPenWidth(pixmap, 1);
+    wk::setPenWidth(pixmap, previous);
 }
 
 void S_DrawPolygonClip(const Value& colour, const Value& fill, const Value& points) {

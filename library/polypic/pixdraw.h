@@ -26,7 +26,7 @@ Value WorldMousePosition(double x, double y);
 // A closed polygon, filled when fill is non-zero, its outline always in the colour.
 void S_DrawPolygon(const Value& colour, const Value& fill, const Value& points);
 // An open polyline, one segment per pair of neighbouring points. A width below 1 draws 1-px
-// lines; a width of 1 or more draws with a pen of that width, which is then set back to 1.
+// lines; a width of 1 or more draws with a pen of that width, then restores the pen width.
 void S_DrawPolyline(const Value& colour, const Value& points, const Value& width);
 // The same clipped to the viewport: nothing at all (not even the pen colour) when nothing of
 // the polygon lies inside.
@@ -44,7 +44,8 @@ Value FlattenPolyline(const Value& points);
 Value SubdivideLine(const Value& line, const Value& n);
 
 // ---- inner routines ----
-// Pixel points as a flat list, drawn in the colour with a pen of the width (then set back to 1).
+// Pixel points as a flat list, drawn in the colour with a pen of the width; the pixmap keeps its
+// pen width.
 void DrawWidePolyline(std::span<const int> flat, int width, int colour);
 // Inverts one pixel per column from a to b (per row for a vertical segment).
 void XorSegment(int target, const Value& segment, int colour);

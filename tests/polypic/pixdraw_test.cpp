@@ -175,6 +175,9 @@ TEST_F(PixDraw, WidePolylinesUseAWidePenAndRestoreIt) {
     Pixels blue = pixelsOf(pm, kBlue);
     EXPECT_TRUE(blue.count({15, 30}));
     for (const auto& [x, y] : blue) EXPECT_EQ(y, 30);
+    wk::setPenWidth(pm, 2);
+    S_DrawPolyline(kRed, L(L(5, 10), L(30, 10)), 5);
+    EXPECT_EQ(wk::getPenWidth(pm), 2);
 }
 
 TEST_F(PixDraw, ClippedPolygonStaysInsideTheOpenViewport) {
