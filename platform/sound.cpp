@@ -42,9 +42,9 @@ QSoundEffect* effect() {
 
 void playSound(const Value& sound) {
     ensureApp();
-    bool spec = sound.isList() && sound.size() == 2 && sound[0].isList() && !isText(sound);
-    Value file = spec ? sound[0] : sound;
-    std::uint32_t flags = spec ? flagBits(sound[1]) : SND_FILENAME | SND_ASYNC;
+    bool withFlags = sound.isList() && sound.size() == 2 && sound[0].isList() && !isText(sound);
+    Value file = withFlags ? sound[0] : sound;
+    std::uint32_t flags = withFlags ? flagBits(sound[1]) : SND_FILENAME | SND_ASYNC;
     calls().push_back({plain(file), flags});
     if (unattended())
         errorWrite(cformat("winkit sound file=\"%s\" flags=0x%X\n", plain(file).c_str(), flags));
