@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <map>
 
-#include "library/types/format.h"
+#include "value/format.h"
 #include "registry.h"
 #include "winkit.h"
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "library/types/format.h"
+#include "value/format.h"
 #include "registry.h"
 #include "testing.h"
 #include "window.h"

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "library/types/value.h"
+#include "value/value.h"
 
 class QTimer;
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "library/types/format.h"
+#include "value/format.h"
 #include "registry.h"
 #include "testing.h"
 #include "winkit.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <thread>
 
-#include "library/types/format.h"
+#include "value/format.h"
 #include "registry.h"
 #include "testing.h"
 #include "window.h"

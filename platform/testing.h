@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "library/types/value.h"
+#include "value/value.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "library/types/format.h"
+#include "value/format.h"
 #include "registry.h"
 #include "winkit.h"
 

@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "library/types/value.h"
+#include "value/value.h"
 
 namespace wk {
 

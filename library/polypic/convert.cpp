@@ -6,7 +6,7 @@
 
 #include "library/shapes/shapes.h"
 #include "library/types/checks.h"
-#include "library/types/format.h"
+#include "value/format.h"
 #include "library/types/libstate.h"
 #include "library/types/records.h"
 #include "library/types/typetests.h"

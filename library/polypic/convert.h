@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "library/types/value.h"
+#include "value/value.h"
 
 // The entry of every picture operation: the initialisation check naming the operation (an
 // empty name stands for "CheckPolyPic"), then ExpandPolyPic. An object that is already

@@ -7,7 +7,7 @@
 // the console, the pause, then the program ends with status 1.
 #pragma once
 
-#include "library/types/value.h"
+#include "value/value.h"
 
 // Object editors. Integers are cut toward zero.
 Value ChangeObjActive(const Value& object, const Value& active);

@@ -11,7 +11,7 @@
 
 #include <span>
 
-#include "library/types/value.h"
+#include "value/value.h"
 
 // Nominates the pixmap, records the window that shows it, its background colour and its position
 // there, and sets the scale. An invalid diagonal is reported by SetScale and leaves the scale

@@ -10,7 +10,7 @@
 // 'Y' or 'y' (a fraction is cut toward zero).
 #pragma once
 
-#include "library/types/value.h"
+#include "value/value.h"
 
 Value TranslatePolyline(const Value& points, const Value& offset);
 Value TranslatePolyPic(const Value& picture, const Value& offset);

@@ -2,7 +2,7 @@
 // is the open rectangle vx1 < x < vx2, vy1 < y < vy2: a point on the border is outside.
 #pragma once
 
-#include "library/types/value.h"
+#include "value/value.h"
 
 // The part of the polygon inside the viewport, or the empty list when nothing is left. Points
 // that pass unchanged keep their items; crossing points are new {x, y}, not rounded. Items that

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "library/types/format.h"
+#include "value/format.h"
 #include "library/types/typetests.h"
 #include "platform/winkit.h"
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "library/types/libstate.h"
-#include "library/types/value.h"
+#include "value/value.h"
 
 // Installs the viewport and the world window when both are rising diagonals; otherwise reports
 // the first bad one and keeps the scale as it was.

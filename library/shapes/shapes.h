@@ -8,7 +8,7 @@
 // gives the start point once; a count below 1 gives an empty polyline.
 #pragma once
 
-#include "library/types/value.h"
+#include "value/value.h"
 
 // n+1 points from p1 to p2 (n integer).
 Value bustout_line(const Value& p1, const Value& p2, const Value& n);

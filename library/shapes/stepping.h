@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "library/types/value.h"
+#include "value/value.h"
 
 namespace shapes {
 

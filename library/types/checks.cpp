@@ -1,6 +1,6 @@
 #include "checks.h"
 
-#include "format.h"
+#include "value/format.h"
 #include "libstate.h"
 #include "platform/winkit.h"
 

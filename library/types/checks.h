@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "value.h"
+#include "value/value.h"
 
 // Frames the message and ends the program through the toolkit's fatal-error box.
 [[noreturn]] void FatalError(const std::string& message);

@@ -2,7 +2,7 @@
 // statement of the program runs.
 #pragma once
 
-#include "value.h"
+#include "value/value.h"
 
 struct LibraryState {
     // Scale (SetScale). The Values are the installed diagonals and factors; the doubles are

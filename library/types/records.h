@@ -2,7 +2,7 @@
 // described; field() and withField() read and replace a field by its number.
 #pragma once
 
-#include "value.h"
+#include "value/value.h"
 
 // Element types.
 constexpr int POLY = 1;

@@ -1,7 +1,7 @@
 // Type tests: each takes any value and answers 1 or 0.
 #pragma once
 
-#include "value.h"
+#include "value/value.h"
 
 int num_pair(const Value& v);
 int point(const Value& v);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "library/types/records.h"
-#include "library/types/value.h"
+#include "value/value.h"
 
 struct P {
     double x, y;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "library/types/value.h"
+#include "value/value.h"
 
 namespace testsupport {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "library/types/records.h"
-#include "library/types/value.h"
+#include "value/value.h"
 
 namespace tram_pictures {
 

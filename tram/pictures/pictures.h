@@ -7,7 +7,7 @@
 // returns an equal, independent value, owned by the caller.
 #pragma once
 
-#include "library/types/value.h"
+#include "value/value.h"
 
 // The open-top double-deck tram drawn for travel to the left: 277 elements, 1,941 points,
 // x -0.477..0.506, y -0.220..0.342. Its trolley pole, rope and rear platform are on the right.

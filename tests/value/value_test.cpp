@@ -2,8 +2,8 @@
 
 #include <clocale>
 
-#include "library/types/format.h"
-#include "library/types/value.h"
+#include "value/format.h"
+#include "value/value.h"
 
 TEST(Value, PairsBehaveAsTwoItemLists) {
     Value p = L(1, 2);

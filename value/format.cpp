@@ -1,4 +1,4 @@
-#include "format.h"
+#include "value/format.h"
 
 #include <clocale>
 #include <cstdarg>
