@@ -37,3 +37,10 @@ void CheckParams(const Value& params, int minimum, int maximum, std::string_view
     }
     if (!message.empty()) FatalError(message);
 }
+
+void CheckPointCount(double count, std::string_view name) {
+    if (!(count > kMaxPoints)) return;
+    std::string n(name);
+    FatalError(cformat("Error in %s():\n\n", n.c_str()) +
+               cformat("%.10g points asked for; at most %.0f can be made.", count, kMaxPoints));
+}

@@ -14,3 +14,10 @@ void CheckPixDrawInit(std::string_view name);
 // letters: 'a' a number, 'i' an integer, 's' a list, any other letter anything.
 void CheckParams(const Value& params, int minimum, int maximum, std::string_view letters,
                  std::string_view name);
+
+// The most points any routine makes for one call: far beyond every picture the programs draw,
+// far below what would exhaust memory.
+constexpr double kMaxPoints = 4'000'000;
+// Ends the program when a routine is asked to make more points than kMaxPoints (a count is data:
+// it can come from a stored picture).
+void CheckPointCount(double count, std::string_view name);

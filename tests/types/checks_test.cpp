@@ -39,6 +39,15 @@ TEST_F(Checks, CheckParamsPasses) {
     EXPECT_EQ(wk::test::takeConsole(), "");
 }
 
+TEST_F(Checks, PointCountsHaveOneLimit) {
+    CheckPointCount(kMaxPoints, "bustout_annulus");  // returns
+    CheckPointCount(-5, "bustout_annulus");
+    EXPECT_EQ(fatalText([] { CheckPointCount(4294967296.0, "bustout_annulus"); }),
+              framed("Error in bustout_annulus():\n\n4294967296 points asked for; at most 4000000 can be made."));
+    EXPECT_EQ(fatalText([] { CheckPointCount(9.2e18, "ExpandCircle"); }),
+              framed("Error in ExpandCircle():\n\n9.2e+18 points asked for; at most 4000000 can be made."));
+}
+
 TEST_F(Checks, InitialisationCheckLooksAtTheViewport) {
     EXPECT_EQ(Lib().ScaleFactors, L(0, 0));
     EXPECT_EQ(Lib().Viewport, L());
