@@ -1,0 +1,9 @@
+#include "startup.h"
+
+#include "classlib.h"
+#include "predicates.h"
+
+void StartClassLibrary() {
+    RegisterTypePredicates();
+    InitClassLibrary();
+}
