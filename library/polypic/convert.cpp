@@ -108,6 +108,7 @@ Value ExpandElements(const Value& elements) {
 Value ExpandCircle(const Value& element) {
     Value params = field(element, el_struct);
     checkShapeParams(params, 3, 3, "apo", "ExpandCircle");
+    CheckPointCount(cutInt(params[0]) + 1.0, "ExpandCircle");  // a full turn of n steps
     return asPoly(element, bustout_circle(params[0], params[1], params[2]));
 }
 
@@ -127,6 +128,7 @@ Value ExpandRectangle(const Value& element) {
 Value ExpandStar(const Value& element) {
     Value params = field(element, el_struct);
     checkShapeParams(params, 3, 4, "ipaa", "ExpandStar");
+    CheckPointCount(2.0 * cutInt(params[0]) + 2, "ExpandStar");  // two per tip, and the closing one
     Value centre = params[1];
     Value angle = params.size() == 4 ? params[3] : Value(0);
     Value points = bustout_star(params[2], centre, params[0]).front();

@@ -19,7 +19,8 @@ Value VeriConPolypicFormat(const Value& picture);
 // Every CIRCLE, RECTANGLE and STAR element turned into a POLY element; other items unchanged.
 Value ExpandElements(const Value& elements);
 // One shape element turned into a POLY element of the same colour and fill. A parameter list
-// of the wrong length or kinds ends the program, naming the routine.
+// of the wrong length or kinds, or a count of more than kMaxPoints points (checks.h), ends the
+// program, naming the routine.
 Value ExpandCircle(const Value& element);     // {steps, centre, radius or {rx, ry}}
 Value ExpandRectangle(const Value& element);  // {diagonal [, angle]}
 Value ExpandStar(const Value& element);       // {points, centre, radius [, angle]}

@@ -203,6 +203,7 @@ Value SubdivideLine(const Value& line, const Value& n) {
     Value p1 = line[0], p2 = line[1];
     double x = p1.x(), y = p1.y();
     int count = cutInt(n);
+    CheckPointCount(count + 1.0, "SubdivideLine");
     std::vector<Value> out{Value::pair(x, y)};
     if (count < 1) return Value::list(std::move(out));
     double dx = (p2.x() - x) / count, dy = (p2.y() - y) / count;

@@ -40,7 +40,8 @@ void S_DrawSequenceXor(int target, const Value& points, const Value& colour);
 
 // {x1, y1, x2, y2, ...} of the points.
 Value FlattenPolyline(const Value& points);
-// n + 1 points from p1 to p2 by repeated addition of (p2 - p1) / n; n below 1 gives {p1}.
+// n + 1 points from p1 to p2 by repeated addition of (p2 - p1) / n; n below 1 gives {p1}. More
+// than kMaxPoints points (checks.h) end the program.
 Value SubdivideLine(const Value& line, const Value& n);
 
 // ---- inner routines ----

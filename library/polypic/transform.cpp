@@ -160,6 +160,7 @@ Value ResizePolyPic(const Value& picture, const Value& factors) {
 Value InterpolatePolylinePoints(const Value& points, const Value& n) {
     if (points.size() < 2 || !polyline(points)) return points;
     std::size_t wanted = static_cast<std::size_t>(std::max(cutInt(n), 0));
+    if (wanted > points.size()) CheckPointCount(static_cast<double>(wanted), "InterpolatePolylinePoints");
     Value result = points;
     while (result.size() < wanted) result = midpointPass(result);
     return result;

@@ -37,5 +37,5 @@ Value ResizePolyPic(const Value& picture, const Value& factors);
 
 // Inserts the midpoint between every two neighbours, pass after pass, until the polyline has at
 // least n points. A polyline of fewer than two points, or a list that is not a polyline, comes
-// back unchanged.
+// back unchanged. An n above kMaxPoints (checks.h) ends the program.
 Value InterpolatePolylinePoints(const Value& points, const Value& n);

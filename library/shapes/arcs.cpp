@@ -1,7 +1,9 @@
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <utility>
 
+#include "library/types/checks.h"
 #include "library/types/libstate.h"
 #include "platform/winkit.h"
 #include "shapes.h"
@@ -25,12 +27,15 @@ std::optional<Radii> arcRadii(const Value& r) {
     return Radii{r1.num(), r2.num()};
 }
 
-// The arc's points, moved by {cx, cy}; none for a count below 1.
+// The arc's points, moved by {cx, cy}; none for a count below 1. extra: the points the caller
+// adds, counted against the limit under the caller's name.
 std::vector<Value> arcPoints(double n, const Radii& r, double sweep, double start, double cx,
-                             double cy) {
+                             double cy, std::string_view name, double extra = 0) {
     if (!(n >= 1)) return {};
+    const double step = sweep / n;
+    CheckPointCount(shapes::stepCount(start, step, start + sweep) + extra, name);
     std::vector<Value> points = shapes::pointBuffer(n + 1);
-    shapes::stepAngles(start, sweep / n, start + sweep, [&](double a) {
+    shapes::stepAngles(start, step, start + sweep, [&](double a) {
         points.push_back(Value::pair(r.rx * std::cos(a) + cx, r.ry * std::sin(a) + cy));
     });
     return points;
@@ -41,13 +46,13 @@ std::vector<Value> arcPoints(double n, const Radii& r, double sweep, double star
 Value bustout_arc(const Value& n, const Value& r, const Value& sweep, const Value& start) {
     const auto radii = arcRadii(r);
     if (!radii) return Value::list();
-    return Value::list(arcPoints(n.num(), *radii, sweep.num(), start.num(), 0, 0));
+    return Value::list(arcPoints(n.num(), *radii, sweep.num(), start.num(), 0, 0, "bustout_arc"));
 }
 
 Value bustout_circle(const Value& n, const Value& centre, const Value& r) {
     const auto radii = arcRadii(r);
     if (!radii) return Value::list();
-    return Value::list(arcPoints(cutInt(n), *radii, PI + PI, 0, centre.x(), centre.y()));
+    return Value::list(arcPoints(cutInt(n), *radii, PI + PI, 0, centre.x(), centre.y(), "bustout_circle"));
 }
 
 Value bustout_arc_slice(const Value& n, const Value& r, const Value& centre, const Value& sweep,
@@ -55,7 +60,8 @@ Value bustout_arc_slice(const Value& n, const Value& r, const Value& centre, con
     const auto radii = arcRadii(r);
     if (!radii) return Value::list();
     const double cx = centre.x(), cy = centre.y();
-    std::vector<Value> arc = arcPoints(n.num(), *radii, sweep.num(), start.num(), cx, cy);
+    std::vector<Value> arc = arcPoints(n.num(), *radii, sweep.num(), start.num(), cx, cy,
+                                           "bustout_arc_slice", 2);
     if (arc.empty()) return Value::list();
     std::vector<Value> points;
     points.reserve(arc.size() + 2);
@@ -69,10 +75,12 @@ Value bustout_arc_slice(const Value& n, const Value& r, const Value& centre, con
 Value bustout_annulus(const Value& n, const Value& radii) {
     const int steps = cutInt(n);
     if (steps < 1) return Value::list();
+    const double step = (PI + PI) / steps;
+    CheckPointCount(2 * shapes::stepCount(0, step, PI + PI) + 1, "bustout_annulus");
     const double r1 = radii.numAt(0), r2 = radii.numAt(1);
     std::vector<Value> inner = shapes::pointBuffer(steps + 1.0);
     std::vector<Value> outer = shapes::pointBuffer(steps + 1.0);
-    shapes::stepAngles(0, (PI + PI) / steps, PI + PI, [&](double a) {
+    shapes::stepAngles(0, step, PI + PI, [&](double a) {
         const double c = std::cos(a), s = std::sin(a);
         inner.push_back(Value::pair(r1 * c, r1 * s));
         outer.push_back(Value::pair(r2 * c, r2 * s));

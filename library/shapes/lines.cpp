@@ -1,13 +1,16 @@
 #include <cmath>
+#include <string_view>
 #include <utility>
 
+#include "library/types/checks.h"
 #include "platform/winkit.h"
 #include "shapes.h"
 #include "stepping.h"
 
 namespace {
 
-std::vector<Value> linePoints(const Value& p1, const Value& p2, long long n) {
+std::vector<Value> linePoints(const Value& p1, const Value& p2, long long n, std::string_view name) {
+    CheckPointCount(static_cast<double>(n) + 1, name);
     std::vector<Value> points = shapes::pointBuffer(static_cast<double>(n) + 1);
     if (n < 1) return points;
     const double dx = (p2.x() - p1.x()) / static_cast<double>(n);
@@ -28,7 +31,7 @@ std::pair<double, double> jagOffset(double dx, double dy, double amp) {
 }  // namespace
 
 Value bustout_line(const Value& p1, const Value& p2, const Value& n) {
-    return Value::list(linePoints(p1, p2, cutInt(n)));
+    return Value::list(linePoints(p1, p2, cutInt(n), "bustout_line"));
 }
 
 Value bustout_jag_line(const Value& p1, const Value& p2, const Value& n, const Value& amp) {
@@ -37,7 +40,7 @@ Value bustout_jag_line(const Value& p1, const Value& p2, const Value& n, const V
         wk::consoleWrite("bustout_jag_line requires you nominate at least 3 points\n\n.");
         return Value::list();
     }
-    std::vector<Value> points = linePoints(p1, p2, steps);
+    std::vector<Value> points = linePoints(p1, p2, steps, "bustout_jag_line");
     const double dx = points[1].x() - points[0].x();
     const double dy = points[1].y() - points[0].y();
     const auto [mx, my] = jagOffset(dx, dy, amp.num());

@@ -5,7 +5,9 @@
 // Counts marked integer are cut toward zero. Angles, and the x of a wave, advance by repeated
 // addition of the step and stop once past the end, so a full turn of n steps gives n+1 points or,
 // when rounding overshoots the end, n. A step that does not advance (a zero sweep, x0 = x1)
-// gives the start point once; a count below 1 gives an empty polyline.
+// gives the start point once; a count below 1 gives an empty polyline. A call that would make
+// more than kMaxPoints points (checks.h) ends the program, naming the generator, before any
+// point is made.
 #pragma once
 
 #include "value/value.h"

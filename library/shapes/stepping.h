@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -23,6 +24,17 @@ void stepAngles(double start, double step, double end, Emit&& emit) {
         if (!(down ? next < a : next > a)) return;
         a = next;
     }
+}
+
+// How many values stepAngles(start, step, end) emits, computed without walking: one when the
+// step cannot move the start, else the whole steps from start to end and the start. Rounding
+// on the way can end the walk sooner, never much later.
+inline double stepCount(double start, double step, double end) {
+    const bool down = step < 0;
+    if (down ? start < end : start > end) return 0;
+    const double next = start + step;
+    if (!(down ? next < start : next > start)) return 1;
+    return std::floor((end - start) / step) + 1;
 }
 
 // A buffer for about `expected` points; the reservation is bounded, the buffer still grows.

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <utility>
 
+#include "library/types/checks.h"
 #include "shapes.h"
 #include "stepping.h"
 
@@ -14,6 +15,7 @@ Value wave(const Value& n, const Value& x0v, const Value& x1v, Y&& y) {
     if (x0 > x1) std::swap(x0, x1);
     if (steps <= 2) return Value::list();
     const double step = (x1 - x0) / steps;
+    CheckPointCount(shapes::stepCount(x0, step, x1), "bustout_sincos");
     std::vector<Value> points = shapes::pointBuffer(steps + 1.0);
     for (double x = x0; x <= x1;) {
         points.push_back(Value::pair(x, y(x)));
