@@ -1,0 +1,6 @@
+#include "tram/program/state.h"
+
+TramProgram& Tram() {
+    static TramProgram program;
+    return program;
+}
