@@ -1,5 +1,7 @@
 // Background and text colours of pixmaps, windows and controls.
+#include <QAbstractButton>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 #include "registry.h"
@@ -10,10 +12,19 @@ namespace wk {
 using namespace detail;
 
 namespace {
+// A radio button's or check box's indicator keeps the style's own colours (Base and Text), a
+// white mark field with a dark mark; only the control around it takes the colours.
+bool hasIndicator(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QPushButton*>(w);
+}
+
 void controlBack(WidgetObject& o, int colour) {
     o.backColour = colour;
     QPalette pal = o.w->palette();
-    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) pal.setColor(role, toQColor(colour));
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
+        if (role == QPalette::Base && hasIndicator(o.w)) continue;
+        pal.setColor(role, toQColor(colour));
+    }
     o.w->setPalette(pal);
     o.w->setAutoFillBackground(true);
     o.w->update();
@@ -54,8 +65,10 @@ void setTextColor(int id, int colour) {
             return;
         }
         QPalette pal = o->w->palette();
-        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            if (role == QPalette::Text && hasIndicator(o->w)) continue;
             pal.setColor(role, toQColor(colour));
+        }
         o->w->setPalette(pal);
         o->w->update();
     } else if (Surface* s = surfaceOf(id)) {

@@ -1,5 +1,6 @@
 // Fonts, text output and measuring, and printf over Values.
 #include <QFontMetrics>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -124,7 +125,12 @@ void setFont(int id, const Value& face, double points, int attributes) {
     font.setBold(attributes & 1);
     font.setItalic(attributes & 2);
     if (Surface* s = o->surface()) s->font = font;
-    else if (QWidget* w = o->widget()) w->setFont(font);
+    else if (QWidget* w = o->widget()) {
+        w->setFont(font);
+        // An edit's tab stops are measured in its own font: eight average characters apart.
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
+            edit->setTabStopDistance(8 * QFontMetrics(font).averageCharWidth());
+    }
 }
 
 void wPuts(const Value& where, const Value& text) { put(where, qtext(text)); }

@@ -195,3 +195,32 @@ TEST(Controls, UnattendedRunsCanDumpTheControlsAtTheEnd) {
         },
         testing::ExitedWithCode(0), "2 PUSHBUTTON parent=1 \"Quit\" 12,228 88x28");
 }
+
+TEST(Controls, ColouredRadiosAndCheckBoxesKeepTheStylesIndicator) {
+    int w = window();
+    int radio = createEx(AUTORADIO, "Slow", w, 10, 10, 80, 20, 0, 0);
+    int check = createEx(AUTOCHECKBOX, "Zoom", w, 10, 40, 80, 20, 0, 0);
+    for (int id : {radio, check}) {
+        setTextColor(id, WHITE);
+        setWindowBackColor(id, BLUE);
+        setCheck(id, 1);
+    }
+    test::openMainWindow(w);
+    for (int id : {radio, check}) {
+        QImage shot = test::grab(id);
+        // Left of the caption: the indicator, a light field with a dark mark; right of it the
+        // control's own background.
+        int light = 0, dark = 0, blue = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < 18; ++x) {
+                QColor c = shot.pixelColor(x, y);
+                light += c.lightness() > 230;
+                dark += c.lightness() < 90 && c != QColor(0, 0, 128);
+                blue += pixel(shot, x, y) == BLUE;
+            }
+        EXPECT_GT(light, 20) << id;
+        EXPECT_GT(dark, 4) << id;
+        EXPECT_GT(blue, 0) << id;
+        EXPECT_EQ(pixel(shot, 78, 10), BLUE) << id;
+    }
+}

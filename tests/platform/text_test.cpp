@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include <clocale>
@@ -144,4 +146,16 @@ TEST(Text, PrintfWritesInTheLastPenColour) {
     EXPECT_EQ(test::image(a), test::image(b));
     EXPECT_FALSE(pixelsOf(test::image(a), BRIGHTWHITE).empty());
     wPuts(L(999, 0, 0), "nothing");
+}
+
+TEST(Fonts, AnEditsTabStopsFollowItsFont) {
+    int w = createEx(WINDOW, "Main", 0, 0, 0, 400, 300, 0, 0);
+    int edit = createEx(MLETEXT, "\tx", w, 1, 1, 300, 200, 0, 0);
+    auto* e = qobject_cast<QPlainTextEdit*>(test::widget(edit));
+    ASSERT_NE(e, nullptr);
+    const double before = e->tabStopDistance();
+    setFont(edit, "Times New Roman", 11, 1);
+    EXPECT_TRUE(e->font().bold());
+    EXPECT_NE(e->tabStopDistance(), before);
+    EXPECT_DOUBLE_EQ(e->tabStopDistance(), 8 * QFontMetrics(e->font()).averageCharWidth());
 }
