@@ -79,7 +79,7 @@ void paintPolygon(Surface& s, bool filled, const QPoint* pts, int n) {
     // a polygon of one point has no length to stroke, but shows as that pixel
     if (std::all_of(pts + 1, pts + n, [&](const QPoint& q) { return q == pts[0]; })) p.drawPoint(pts[0]);
     else p.drawPolygon(pts, n, Qt::OddEvenFill);
-    if (s.penWidth > 1) p.setPen(QPen(detail::toQColor(s.penColour), s.penWidth));
+    if (s.penWidth > 1) p.setPen(s.widePen());
     touchedAll(s);
 }
 
@@ -134,7 +134,13 @@ void paintLine(Surface& s, int x1, int y1, int x2, int y2) {
             return;
         x1 = cut(a), y1 = cut(b), x2 = cut(c), y2 = cut(d);
     }
-    s.painter().drawLine(x1, y1, x2, y2);
+    if (s.penWidth > 1) {
+        // through the pixel centres, so that a wide line and its round ends lie evenly about
+        // the pixels of the thin line
+        s.painter().drawLine(QLineF(x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5));
+    } else {
+        s.painter().drawLine(x1, y1, x2, y2);
+    }
     touchedAll(s);
 }
 

@@ -184,7 +184,7 @@ QPainter& Surface::painter() {
         painterPen_ = painterWidth_ = -1;
     }
     if (painterPen_ != penColour || painterWidth_ != penWidth) {
-        if (penWidth > 1) painter_->setPen(QPen(toQColor(penColour), penWidth));
+        if (penWidth > 1) painter_->setPen(widePen());
         else painter_->setPen(thinPen());
         painterPen_ = penColour;
         painterWidth_ = penWidth;
@@ -233,6 +233,10 @@ const QBrush& Surface::brush() {
         brushColour_ = penColour;
     }
     return brush_;
+}
+
+QPen Surface::widePen() const {
+    return QPen(QBrush(toQColor(penColour)), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 const QPen& Surface::thinPen() {

@@ -56,6 +56,8 @@ struct Surface {
     // Cached for the per-call paths: no QPen or QBrush is built while the colour stays.
     const QBrush& brush();
     const QPen& thinPen();
+    // The pen for widths above 1: round ends and joins, as a round pen draws them.
+    QPen widePen() const;
 
 private:
     std::optional<QPainter> painter_;

@@ -171,7 +171,10 @@ void setWindowBackColor(int id, int colour);
 // Control: the colour of its text from the next painting on. Pixmap: the colour of later text.
 void setTextColor(int id, int colour);
 void setPenColor(int id, int colour);         // also the text colour
-void setPenWidth(int id, int width);          // widths of 1 or less draw 1 px
+// Widths of 1 or less draw 1 px; a wider line is centred on the pixels of the thin one and has
+// round ends, as a round pen draws it: every pixel whose centre lies within width / 2 of the
+// segment between the end pixels' centres.
+void setPenWidth(int id, int width);
 int getPenWidth(int id);                      // the width last set (1 at first); 0 for an unknown id
 void drawLine(int id, int x1, int y1, int x2, int y2);
 // Sets the pen colour, then draws one solid 1-px line.

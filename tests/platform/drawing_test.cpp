@@ -142,6 +142,21 @@ TEST(Lines, DrawLinesSetsThePenAndDrawsThinWhateverTheWidth) {
     EXPECT_EQ(getPixel(pm, 3, 1), BRIGHTBLUE);
 }
 
+TEST(Lines, AWidePenDrawsEvenlyAboutThePixelsWithRoundEnds) {
+    int pm = newPixmap(9, 5);
+    setPenColor(pm, WHITE);
+    setPenWidth(pm, 3);
+    drawLine(pm, 2, 2, 6, 2);
+    EXPECT_EQ(picture(image(pm), WHITE), ".........\n.#######.\n.#######.\n.#######.\n.........\n");
+    // on a slant the ends are round: a square end would reach (1,0) and (0,1), (6,5) and (7,4)
+    int slant = newPixmap(8, 7);
+    setPenColor(slant, WHITE);
+    setPenWidth(slant, 3);
+    drawLine(slant, 5, 4, 2, 1);
+    EXPECT_EQ(picture(image(slant), WHITE),
+              ".###....\n.####...\n.#####..\n..#####.\n...####.\n....###.\n........\n");
+}
+
 TEST(Lines, FarEndsAreClippedNotWrapped) {
     int pm = newPixmap(5, 3);
     setPenColor(pm, WHITE);
