@@ -12,7 +12,8 @@ int main() {
     const char* routines[] = {"is_array",     "is_atom",     "is_bool",    "is_byte",
                               "is_character", "is_instance", "is_integer", "is_object",
                               "is_sequence",  "is_string",   "is_array_of_strings",
-                              "GetProperty",  "SetProperty"};
+                              "GetProperty",  "SetProperty",
+                              "NewWorldBound", "DelBound",   "VisualiseBound", "ClearBound"};
     for (const char* name : routines) {
         if (wk::routineId(name) < 1) {
             std::printf("routine %s is not registered\n", name);
@@ -24,6 +25,12 @@ int main() {
                     s.TypeInteger, s.TypeObject, s.TypeSequence, s.TypeString, s.TypeArrayOfStrings}) {
         if (!wk::isRoutine(ref)) {
             std::printf("a type reference names no routine\n");
+            ++missing;
+        }
+    }
+    for (const char* name : {"World"}) {
+        if (!FindClass(name)) {
+            std::printf("class %s is not declared\n", name);
             ++missing;
         }
     }

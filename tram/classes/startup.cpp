@@ -2,8 +2,11 @@
 
 #include "classlib.h"
 #include "predicates.h"
+#include "world.h"
 
 void StartClassLibrary() {
     RegisterTypePredicates();
     InitClassLibrary();
+    ResetWorldBound();
+    DeclareWorldClass();
 }
