@@ -1,5 +1,6 @@
-// The fixture of the class library's suites: the library's start-up done, ends caught, and
-// what the class library writes kept per stream.
+// The fixture of the class library's suites: the predicates registered and the class library's
+// tables empty (no class declared yet), ends caught, and what the class library writes kept per
+// stream.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include "tests/support/library_test.h"
 #include "tram/classes/classio.h"
 #include "tram/classes/classlib.h"
-#include "tram/classes/startup.h"
+#include "tram/classes/predicates.h"
 
 namespace testsupport {
 
@@ -19,7 +20,8 @@ protected:
     void SetUp() override {
         LibraryTest::SetUp();
         classes::test::captureOutput(true);
-        StartClassLibrary();
+        RegisterTypePredicates();
+        InitClassLibrary();
     }
     void TearDown() override {
         classes::test::captureOutput(false);

@@ -4,6 +4,7 @@
 #include "class_test.h"
 #include "library/types/libstate.h"
 #include "platform/testing.h"
+#include "tram/classes/startup.h"
 #include "tram/classes/world.h"
 
 namespace {
@@ -20,6 +21,7 @@ protected:
 
     void SetUp() override {
         ClassTest::SetUp();
+        StartClassLibrary();
         window = wk::createEx(wk::WINDOW, "World", 0, 0, 0, 200, 150, 0, 0);
         drawing = wk::createEx(wk::PIXMAP, "", window, 0, 0, kWidth, kHeight, 0, 0);
     }
