@@ -8,12 +8,9 @@
 
 #include <cstdio>
 
-#include "library/polypic/pixdraw.h"
-#include "library/polypic/transform.h"
-#include "library/types/records.h"
 #include "platform/testing.h"
 #include "platform/winkit.h"
-#include "tram/pictures/pictures.h"
+#include "tools/picture_drawing.h"
 
 namespace {
 
@@ -24,25 +21,11 @@ struct Scene {
     double tram2X, standardX, tram1X;
 };
 
-struct Pictures {
-    Value tram1, tram2, standard;
-};
-
-// What S_DrawPolyPic does with clipping off, for a picture moved to its position.
-void draw(const Value& picture, double x, double y) {
-    const Value object = TranslatePolyPic(picture, L(x, y));
-    for (Value e : field(object, O_ELEMENTS)) {
-        const int type = cutInt(field(e, el_type));
-        if (type == POLY) S_DrawPolygon(field(e, el_color), field(e, el_fill), field(e, el_struct));
-        if (type == LINE) S_DrawPolyline(field(e, el_color), field(e, el_struct), 0);
-    }
-}
-
-QImage render(int pixmap, const Pictures& pics, const Scene& s) {
+QImage render(int pixmap, const tools::Pictures& pics, const Scene& s) {
     ClearPixmap();
-    draw(pics.tram2, s.tram2X, 47);
-    draw(pics.standard, s.standardX, 90);
-    draw(pics.tram1, s.tram1X, 47);
+    tools::drawPicture(pics.tram2, s.tram2X, tools::kTramY);
+    tools::drawPicture(pics.standard, s.standardX, tools::kStandardY);
+    tools::drawPicture(pics.tram1, s.tram1X, tools::kTramY);
     return wk::test::image(pixmap).copy();
 }
 
@@ -53,13 +36,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: render_pictures OUT.png\n");
         return 2;
     }
-    Pictures pics{QuirnTram1(), QuirnTram2(), TramStandard()};
-
     const int pixmap = wk::createEx(wk::PIXMAP, "", 0, 0, 0, kWidth, kHeight, 0, 0);
     InitializePixDraw(pixmap, kSky, 0, L(1, 1), L(L(1, 1), L(kWidth, kHeight)), L(L(0, 0), L(100, 200)));
-    pics.standard = ResizePolyPic(pics.standard, L(35, 190));
-    pics.tram1 = ResizePolyPic(pics.tram1, L(65, 198));
-    pics.tram2 = ResizePolyPic(pics.tram2, L(65, 198));
+    const tools::Pictures pics = tools::programPictures();
 
     const Scene scenes[] = {{45, 65, 150}, {-400, 40, 55}};
     QImage sheet(kWidth, 2 * kHeight + 4, QImage::Format_RGB32);
