@@ -1,0 +1,3 @@
+#include "star_demo.h"
+
+int main() { return RunStarDemo(); }
