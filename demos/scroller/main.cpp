@@ -1,0 +1,3 @@
+#include "scroller_demo.h"
+
+int main() { return RunScrollerDemo(); }
