@@ -63,20 +63,17 @@ std::vector<Check> starRun(const QImage& w) {
             {"the label shows after Run", countIn(w, QRect(150, 308, 200, 16), FACE) < 200 * 16}};
 }
 
-// Whether a strip of one view row appears, in order, in a row of the band (which repeats).
+// Whether the start of a view row (from column 1, left of the star) is a run of the band's row
+// above it: the view shows band row r - 1 in its row r, and the band repeats every width - 1
+// columns.
 bool stripInBand(const QImage& w, const QImage& band, int viewRow) {
-    const int n = 64;
+    const int n = 64, period = band.width() - 1, row = viewRow - 1;
     std::vector<int> strip(n);
-    for (int i = 0; i < n; ++i) strip[i] = rgb(w, 108 + i, 8 + viewRow);
-    for (int dy : {-1, 0, 1}) {
-        int row = viewRow + dy;
-        if (row < 0 || row >= band.height()) continue;
-        for (int period : {band.width() - 1, band.width()})
-            for (int o = 0; o < period; ++o) {
-                int i = 0;
-                while (i < n && rgb(band, (o + i) % period, row) == strip[i]) ++i;
-                if (i == n) return true;
-            }
+    for (int i = 0; i < n; ++i) strip[i] = rgb(w, 108 + 1 + i, 8 + viewRow);
+    for (int o = 0; o < period; ++o) {
+        int i = 0;
+        while (i < n && rgb(band, (o + i) % period, row) == strip[i]) ++i;
+        if (i == n) return true;
     }
     return false;
 }

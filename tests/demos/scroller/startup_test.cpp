@@ -149,3 +149,42 @@ TEST(ScrollerDemoPlace, TheWindowIsCentredInTheWorkArea) {
     EXPECT_EQ(info.x, 640 - 224);
     EXPECT_EQ(info.y, 512 - 150);
 }
+
+TEST_F(ScrollerDemoTest, OpeningShowsTheStatusReportOfTheInitialisedScroller) {
+    open();
+    const LibraryState& lib = Lib();
+    ASSERT_NE(lib.ReportWindow, 0);
+    test::ControlInfo report = test::controls(lib.ReportWindow).at(0);
+    EXPECT_EQ(report.caption, "Vorn2014 Status Report");
+    EXPECT_TRUE(report.visible);
+    EXPECT_EQ(test::controls(lib.ReportText).at(0).caption,
+              "Vorn Scaling is initialled to (SScale) :\n\n"
+              "\t VIEWPORT =   { {1, 1}, {320, 248} }\n\n"
+              "Vorn2014 is initialled to (Vorn2014) :\n\n"
+              "\t WORLD WINDOW =   { {0, 0}, {20, 20} }\n\n"
+              "\t NOMINATED PIXMAP IS = 2.\n\n"
+              "\t SCROLLING INITIALLING IS (true/false) = 1.\n\n"
+              " When program is complete remove calls to (this) VornReport( ).");
+    tick(3);
+    EXPECT_TRUE(test::controls(lib.ReportWindow).at(0).visible) << "shown once, and left alone";
+}
+
+TEST_F(ScrollerDemoTest, OpenRunsWhileTheWindowIsHiddenAndNoTickComesDuringIt) {
+    std::vector<std::string> log;
+    start();
+    // The handlers are bound by routine id: registering a name again reaches the same binding.
+    registerRoutine("MainWindow_onOpen", [&](std::span<const Value> a) {
+        log.push_back(test::widget(window)->isVisible() ? "Open, shown" : "Open, hidden");
+        MainWindow_onOpen(a[0], a[1], a[2]);
+        return Value();
+    }, 3);
+    registerRoutine("MainWindow_onTime", [&](std::span<const Value> a) {
+        log.push_back("Timer");
+        MainWindow_onTime(a[0], a[1], a[2]);
+        return Value();
+    }, 3);
+    ASSERT_TRUE(test::openMainWindow(window));
+    EXPECT_EQ(log, std::vector<std::string>{"Open, hidden"});
+    tick();
+    EXPECT_EQ(log.back(), "Timer");
+}

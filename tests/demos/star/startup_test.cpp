@@ -124,3 +124,22 @@ TEST(StarDemoPlace, TheWindowIsCentredOnTheWholeDisplay) {
     ASSERT_TRUE(test::openMainWindow(w));
     EXPECT_EQ(test::controls(w).at(0).x, 640 - 255) << "opening does not move it";
 }
+
+TEST_F(StarDemoTest, OpenRunsWhileTheWindowIsHiddenAndTheFirstPaintComesAfterIt) {
+    std::vector<std::string> log;
+    // The handlers are bound by routine id: registering a name again reaches the same binding.
+    registerRoutine("StarWindow_onOpen", [&](std::span<const Value> a) {
+        log.push_back(test::widget(window)->isVisible() ? "Open, shown" : "Open, hidden");
+        StarWindow_onOpen(a[0], a[1], a[2]);
+        return Value();
+    }, 3);
+    registerRoutine("StarWindow_onPaint", [&](std::span<const Value> a) {
+        log.push_back(Lib().NominatedPixmap == StarDemo().DisplayPixmap ? "Paint, initialised" : "Paint");
+        StarWindow_onPaint(a[0], a[1], a[2]);
+        return Value();
+    }, 3);
+    open();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], "Open, hidden");
+    EXPECT_EQ(log[1], "Paint, initialised");
+}

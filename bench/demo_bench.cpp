@@ -1,0 +1,197 @@
+// Per-frame costs of the two demos, each against the same frame made directly with QPainter.
+//   (a) one ScrollerDemo tick (scroll, star drawn along its track, turn, copy into the window)
+//       against one drawImage of the two band regions, the star polygon and one copy;
+//   (b) one StarDemo frame (magenta field, 4 to 10 random stars with outlines, the smiley, copy)
+//       against the same shapes drawn straight, from the same random numbers.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "demos/scroller/scroller_demo.h"
+#include "demos/star/star_demo.h"
+#include "library/polypic/pixdraw.h"
+#include "library/polypic/transform.h"
+#include "library/shapes/shapes.h"
+#include "library/types/libstate.h"
+#include "library/types/records.h"
+#include "platform/testing.h"
+#include "platform/winkit.h"
+
+namespace {
+
+QImage bandPicture() {
+    QImage band(1680, 465, QImage::Format_RGB32);
+    for (int y = 0; y < band.height(); ++y)
+        for (int x = 0; x < band.width(); ++x) band.setPixel(x, y, qRgb(x % 1679 % 256, y % 256, (x / 7 + y) % 256));
+    return band;
+}
+
+// Both programs started and opened once, in a working directory with a band to load.
+struct Programs {
+    QTemporaryDir dir;
+    Programs() {
+        QDir(dir.path()).mkdir("Resources");
+        if (chdir(dir.path().toLocal8Bit().constData()) != 0) std::perror("chdir");
+        bandPicture().save("Resources/Brennock.bmp", "BMP");
+        wk::test::openMainWindow(StartScrollerDemo());
+        wk::test::openMainWindow(StartStarDemo());
+    }
+};
+Programs& programs() {
+    static Programs p;
+    return p;
+}
+
+// The programs share the library: each benchmark nominates its own program's pixmap again.
+void useScroller() {
+    programs();
+    const ScrollerDemoState& s = ScrollerDemo();
+    SetLibraryPI(PI_TEN_DIGITS);
+    InitializePixDraw(s.ViewPixmap, wk::BRIGHTWHITE, s.MainWindow, s.VIEW_POSITION, s.ViewViewport, s.ViewWorld);
+}
+void useStar() {
+    programs();
+    const StarDemoState& s = StarDemo();
+    SetLibraryPI(PI_FULL);
+    InitializePixDraw(s.DisplayPixmap, wk::GREEN, s.StarWindow, s.DISPLAY_POSITION, s.StarViewport, s.StarWorld);
+}
+
+QPolygonF polygonOf(const Value& points, double sx, double sy, double vy2) {
+    QPolygonF out;
+    for (Value p : points) out << QPointF(1 + p.x() * sx, vy2 - p.y() * sy);
+    return out;
+}
+
+void BM_ScrollerTick(benchmark::State& state) {
+    useScroller();
+    for (auto _ : state) MainWindow_onTime(0, 0, L());
+    benchmark::DoNotOptimize(wk::getPixel(ScrollerDemo().ViewPixmap, 100, 100));
+}
+
+void BM_ScrollerDirect(benchmark::State& state) {
+    const QImage source = bandPicture();
+    QImage view(320, 248, QImage::Format_RGB32), surface(441, 273, QImage::Format_RGB32);
+    view.fill(Qt::black);
+    surface.fill(Qt::black);
+    const Value star = bustout_star(4.5, L(0, 0), 10)[0];
+    std::vector<QPointF> shape;
+    for (Value p : star) shape.emplace_back(p.x(), p.y());
+    int position = 1, k = 0;
+    for (auto _ : state) {
+        position = position - 1 < 1 ? 1680 : position - 1;
+        int first = std::min(1680 - position, 319);
+        double turn = k * (PI_TEN_DIGITS / 48.0), cy = 10 + 15 * std::cos(k % 200 * PI_TEN_DIGITS / 100);
+        ++k;
+        QPolygonF polygon;
+        for (const QPointF& p : shape) {
+            double x = 10 + p.x() * std::cos(turn) - p.y() * std::sin(turn);
+            double y = cy + p.x() * std::sin(turn) + p.y() * std::cos(turn);
+            polygon << QPointF(1 + x * 15.95, 248 - y * 12.35);
+        }
+        QPainter v(&view);
+        v.drawImage(QPoint(1, 1), source, QRect(position, 1, first, 247));
+        if (first < 319) v.drawImage(QPoint(1 + first, 1), source, QRect(1, 1, 319 - first, 247));
+        v.setClipRect(1, 1, 319, 247);
+        v.setPen(QPen(QColor(255, 0, 0), 0));
+        v.setBrush(QColor(255, 0, 0));
+        v.drawPolygon(polygon);
+        v.end();
+        QPainter w(&surface);
+        w.drawImage(108, 8, view);
+    }
+    benchmark::DoNotOptimize(surface.pixel(200, 100));
+}
+
+void BM_StarFrame(benchmark::State& state) {
+    useStar();
+    wk::seedRandom(1);
+    for (auto _ : state) DrawImage();
+    benchmark::DoNotOptimize(wk::getPixel(StarDemo().DisplayPixmap, 100, 100));
+}
+
+void BM_StarDirect(benchmark::State& state) {
+    useStar();
+    const StarDemoState& s = StarDemo();
+    const double sx = 48.4, sy = 50.5;
+    QImage display(485, 304, QImage::Format_RGB32), surface(502, 367, QImage::Format_RGB32);
+    surface.fill(Qt::black);
+    std::vector<QPointF> star;
+    for (Value p : bustout_star(0.5, L(0, 0), 5)[0]) star.emplace_back(p.x(), p.y());
+    std::vector<std::pair<QColor, QPolygonF>> smiley;
+    for (Value e : field(s.MrSmiley, O_ELEMENTS))
+        smiley.emplace_back(QColor(wk::test::toRgb(cutInt(field(e, el_color)))),
+                            polygonOf(TranslatePolyline(field(e, el_struct), L(5, 3)), sx, sy, 304));
+    const QColor colours[] = {QColor(255, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 176, 176)};
+    wk::seedRandom(1);
+    for (auto _ : state) {
+        QPainter p(&display);
+        p.fillRect(display.rect(), QColor(128, 0, 128));
+        int count = wk::rand(7) + 3;
+        for (int i = 0; i < count; ++i) {
+            double a = wk::rand(6) * (PI_FULL / 6.0), x = wk::rand(100) / 10.0, y = wk::rand(60) / 10.0;
+            QColor colour = colours[wk::rand(4) - 1];
+            QPolygonF polygon;
+            for (const QPointF& q : star)
+                polygon << QPointF(1 + (x + q.x() * std::cos(a) - q.y() * std::sin(a)) * sx,
+                                   304 - (y + q.x() * std::sin(a) + q.y() * std::cos(a)) * sy);
+            p.setPen(QPen(colour, 0));
+            p.setBrush(colour);
+            p.drawPolygon(polygon);
+            p.setPen(QPen(Qt::black, 0));
+            p.drawPolyline(polygon);
+        }
+        for (const auto& [colour, polygon] : smiley) {
+            p.setPen(QPen(colour, 0));
+            p.setBrush(colour);
+            p.drawPolygon(polygon);
+        }
+        p.end();
+        QPainter w(&surface);
+        w.drawImage(4, 4, display);
+    }
+    benchmark::DoNotOptimize(surface.pixel(200, 100));
+}
+
+BENCHMARK(BM_ScrollerTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollerDirect)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StarFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StarDirect)->Unit(benchmark::kMicrosecond);
+
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> seconds;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("WINKIT_UNATTENDED", "1", 0);
+    benchmark::Initialize(&argc, argv);
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    auto ratio = [&](const char* a, const char* b) {
+        auto x = recorder.seconds.find(a), y = recorder.seconds.find(b);
+        return x == recorder.seconds.end() || y == recorder.seconds.end() ? NAN : x->second / y->second;
+    };
+    std::printf("\n(a) ScrollerDemo tick, program / direct QPainter: %.2f (target <= 1.2)\n",
+                ratio("BM_ScrollerTick", "BM_ScrollerDirect"));
+    std::printf("(b) StarDemo frame, program / direct QPainter: %.2f (target <= 1.2)\n",
+                ratio("BM_StarFrame", "BM_StarDirect"));
+    return 0;
+}
