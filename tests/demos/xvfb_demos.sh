@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the demo programs under a real X server (Xvfb) as a person would: each is started
+# Runs ScrollerDemo and StarDemo under a real X server (Xvfb) as a person would: each is started
 # from the project's root (where it finds Resources/), a screenshot grabbed from the server is
 # checked, its Quit or Exit button is clicked, and it must end with status 0.
 # Usage: tests/demos/xvfb_demos.sh BUILD_DIR   (the build that holds the programs and the checker)
@@ -42,6 +42,14 @@ expect_status_zero() {
   if [ "$2" -eq 0 ]; then echo "ok   $1 ends with status 0"
   else echo "FAIL $1 ends with status $2"; failed=1; fi
 }
+
+echo "-- ScrollerDemo"
+"$build/demos/scroller/ScrollerDemo" & pid=$!
+read -r x y < <(client_of "Scroller Test #1")
+sleep 1
+"$check" scroller "$x" "$y" "$shots/scroller-demo.png" Resources/Brennock.bmp || failed=1
+click "$x" "$y" 56 242  # Quit
+expect_status_zero ScrollerDemo "$(status_of "$pid")"
 
 echo "-- StarDemo"
 "$build/demos/star/StarDemo" & pid=$!
