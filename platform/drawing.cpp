@@ -152,10 +152,12 @@ bool clipAxis(std::int64_t& d, std::int64_t& s, std::int64_t& n, int srcSize, in
     return n > 0;
 }
 
+// The row pointers are taken once: each scanLine() call would check for sharing again.
 void copyRows(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w, int h) {
-    for (int row = 0; row < h; ++row)
-        std::memcpy(dst.scanLine(dy + row) + 4 * dx, src.constScanLine(sy + row) + 4 * sx,
-                    static_cast<std::size_t>(w) * 4);
+    const qsizetype to = dst.bytesPerLine(), from = src.bytesPerLine();
+    uchar* d = dst.bits() + dy * to + 4 * qsizetype{dx};
+    const uchar* s = src.constBits() + sy * from + 4 * qsizetype{sx};
+    for (int row = 0; row < h; ++row, d += to, s += from) std::memcpy(d, s, static_cast<std::size_t>(w) * 4);
 }
 
 }  // namespace
