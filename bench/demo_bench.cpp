@@ -164,16 +164,22 @@ void BM_StarDirect(benchmark::State& state) {
     benchmark::DoNotOptimize(surface.pixel(200, 100));
 }
 
-BENCHMARK(BM_ScrollerTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ScrollerDirect)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StarFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StarDirect)->Unit(benchmark::kMicrosecond);
+// Each benchmark runs five times, and the ratio is taken of the fastest runs: on a
+// shared machine the slow runs measure the neighbours.
+BENCHMARK(BM_ScrollerTick)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_ScrollerDirect)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_StarFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_StarDirect)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 class Recorder : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> seconds;
+    std::map<std::string, double> seconds;  // the fastest run of each benchmark
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;
+            auto [it, fresh] = seconds.emplace(r.run_name.function_name, r.GetAdjustedRealTime());
+            if (!fresh) it->second = std::min(it->second, r.GetAdjustedRealTime());
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
