@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -74,22 +75,22 @@ QPolygonF polygonOf(const Value& points, double sx, double sy, double vy2) {
     return out;
 }
 
-void BM_ScrollerTick(benchmark::State& state) {
-    useScroller();
-    for (auto _ : state) MainWindow_onTime(0, 0, L());
-    benchmark::DoNotOptimize(wk::getPixel(ScrollerDemo().ViewPixmap, 100, 100));
-}
-
-void BM_ScrollerDirect(benchmark::State& state) {
-    const QImage source = bandPicture();
-    QImage view(320, 248, QImage::Format_RGB32), surface(441, 273, QImage::Format_RGB32);
-    view.fill(Qt::black);
-    surface.fill(Qt::black);
-    const Value star = bustout_star(4.5, L(0, 0), 10)[0];
+// The scroller's frame made directly: the band regions, the star polygon, the copy.
+struct ScrollerDirect {
+    QImage source = bandPicture();
+    QImage view = blank(320, 248), surface = blank(441, 273);
     std::vector<QPointF> shape;
-    for (Value p : star) shape.emplace_back(p.x(), p.y());
     int position = 1, k = 0;
-    for (auto _ : state) {
+
+    static QImage blank(int w, int h) {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        return image;
+    }
+    ScrollerDirect() {
+        for (Value p : bustout_star(4.5, L(0, 0), 10)[0]) shape.emplace_back(p.x(), p.y());
+    }
+    void frame() {
         position = position - 1 < 1 ? 1680 : position - 1;
         int first = std::min(1680 - position, 319);
         double turn = k * (PI_TEN_DIGITS / 48.0), cy = 10 + 15 * std::cos(k % 200 * PI_TEN_DIGITS / 100);
@@ -111,31 +112,24 @@ void BM_ScrollerDirect(benchmark::State& state) {
         QPainter w(&surface);
         w.drawImage(108, 8, view);
     }
-    benchmark::DoNotOptimize(surface.pixel(200, 100));
-}
+};
 
-void BM_StarFrame(benchmark::State& state) {
-    useStar();
-    wk::seedRandom(1);
-    for (auto _ : state) DrawImage();
-    benchmark::DoNotOptimize(wk::getPixel(StarDemo().DisplayPixmap, 100, 100));
-}
-
-void BM_StarDirect(benchmark::State& state) {
-    useStar();
-    const StarDemoState& s = StarDemo();
-    const double sx = 48.4, sy = 50.5;
-    QImage display(485, 304, QImage::Format_RGB32), surface(502, 367, QImage::Format_RGB32);
-    surface.fill(Qt::black);
+// The star frame made directly, from the same random numbers as the program's.
+struct StarDirect {
+    static constexpr double sx = 48.4, sy = 50.5;
+    QImage display = QImage(485, 304, QImage::Format_RGB32), surface = ScrollerDirect::blank(502, 367);
     std::vector<QPointF> star;
-    for (Value p : bustout_star(0.5, L(0, 0), 5)[0]) star.emplace_back(p.x(), p.y());
     std::vector<std::pair<QColor, QPolygonF>> smiley;
-    for (Value e : field(s.MrSmiley, O_ELEMENTS))
-        smiley.emplace_back(QColor(wk::test::toRgb(cutInt(field(e, el_color)))),
-                            polygonOf(TranslatePolyline(field(e, el_struct), L(5, 3)), sx, sy, 304));
-    const QColor colours[] = {QColor(255, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 176, 176)};
-    wk::seedRandom(1);
-    for (auto _ : state) {
+    const QColor colours[4] = {QColor(255, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 176, 176)};
+
+    StarDirect() {
+        useStar();
+        for (Value p : bustout_star(0.5, L(0, 0), 5)[0]) star.emplace_back(p.x(), p.y());
+        for (Value e : field(StarDemo().MrSmiley, O_ELEMENTS))
+            smiley.emplace_back(QColor(wk::test::toRgb(cutInt(field(e, el_color)))),
+                                polygonOf(TranslatePolyline(field(e, el_struct), L(5, 3)), sx, sy, 304));
+    }
+    void frame() {
         QPainter p(&display);
         p.fillRect(display.rect(), QColor(128, 0, 128));
         int count = wk::rand(7) + 3;
@@ -161,11 +155,54 @@ void BM_StarDirect(benchmark::State& state) {
         QPainter w(&surface);
         w.drawImage(4, 4, display);
     }
-    benchmark::DoNotOptimize(surface.pixel(200, 100));
+};
+
+void scrollerTick() { MainWindow_onTime(0, 0, L()); }
+
+void BM_ScrollerTick(benchmark::State& state) {
+    useScroller();
+    for (auto _ : state) scrollerTick();
+    benchmark::DoNotOptimize(wk::getPixel(ScrollerDemo().ViewPixmap, 100, 100));
 }
 
-// Each benchmark runs five times, and the ratio is taken of the fastest runs: on a
-// shared machine the slow runs measure the neighbours.
+void BM_ScrollerDirect(benchmark::State& state) {
+    ScrollerDirect direct;
+    for (auto _ : state) direct.frame();
+    benchmark::DoNotOptimize(direct.surface.pixel(200, 100));
+}
+
+void BM_StarFrame(benchmark::State& state) {
+    useStar();
+    wk::seedRandom(1);
+    for (auto _ : state) DrawImage();
+    benchmark::DoNotOptimize(wk::getPixel(StarDemo().DisplayPixmap, 100, 100));
+}
+
+void BM_StarDirect(benchmark::State& state) {
+    StarDirect direct;
+    wk::seedRandom(1);
+    for (auto _ : state) direct.frame();
+    benchmark::DoNotOptimize(direct.surface.pixel(200, 100));
+}
+
+// The fastest of n frames of each, taken in turn: steady on a busy machine, where the slower
+// frames measure the neighbours. For the star the two sides draw from the same seeds.
+template <class Program, class Direct>
+double fastestRatio(int n, Program program, Direct direct, bool reseed) {
+    using clock = std::chrono::steady_clock;
+    double best[2] = {1e9, 1e9};
+    for (int i = 0; i < n; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            if (reseed) wk::seedRandom(static_cast<std::uint64_t>(i));
+            auto start = clock::now();
+            side == 0 ? program() : direct();
+            best[side] = std::min(best[side], std::chrono::duration<double>(clock::now() - start).count());
+        }
+    }
+    return best[0] / best[1];
+}
+
+// Each benchmark runs five times; the ratio is taken of the fastest runs.
 BENCHMARK(BM_ScrollerTick)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_ScrollerDirect)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_StarFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
@@ -195,9 +232,15 @@ int main(int argc, char** argv) {
         auto x = recorder.seconds.find(a), y = recorder.seconds.find(b);
         return x == recorder.seconds.end() || y == recorder.seconds.end() ? NAN : x->second / y->second;
     };
-    std::printf("\n(a) ScrollerDemo tick, program / direct QPainter: %.2f (target <= 1.2)\n",
-                ratio("BM_ScrollerTick", "BM_ScrollerDirect"));
-    std::printf("(b) StarDemo frame, program / direct QPainter: %.2f (target <= 1.2)\n",
-                ratio("BM_StarFrame", "BM_StarDirect"));
+    useScroller();
+    ScrollerDirect scroller;
+    double a = fastestRatio(2000, scrollerTick, [&] { scroller.frame(); }, false);
+    useStar();
+    StarDirect star;
+    double b = fastestRatio(1000, DrawImage, [&] { star.frame(); }, true);
+    std::printf("\n(a) ScrollerDemo tick, program / direct QPainter: %.2f from the runs, %.2f from the fastest "
+                "ticks (target <= 1.2)\n", ratio("BM_ScrollerTick", "BM_ScrollerDirect"), a);
+    std::printf("(b) StarDemo frame, program / direct QPainter: %.2f from the runs, %.2f from the fastest "
+                "frames (target <= 1.2)\n", ratio("BM_StarFrame", "BM_StarDirect"), b);
     return 0;
 }
