@@ -27,20 +27,16 @@ client_of() {
 
 click() { xdotool mousemove --sync $(($1 + $3)) $(($2 + $4)) click 1; }
 
-# Waits up to 10 s for the program to end; its status.
-status_of() {
-  local pid=$1
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then kill "$pid"; echo "xvfb demos: still running after the click" >&2; fi
-  local s=0
-  wait "$pid" || s=$?
-  echo "$s"
-}
-
 failed=0
-expect_status_zero() {
-  if [ "$2" -eq 0 ]; then echo "ok   $1 ends with status 0"
-  else echo "FAIL $1 ends with status $2"; failed=1; fi
+# Waits up to 10 s for the program (name, pid) to end; it must end with status 0. (In this
+# shell, not in a command substitution: only the parent can wait for it.)
+expect_end_with_zero() {
+  local name=$1 pid=$2 s=0
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then kill "$pid"; echo "xvfb demos: $name still running after the click" >&2; fi
+  wait "$pid" || s=$?
+  if [ "$s" -eq 0 ]; then echo "ok   $name ends with status 0"
+  else echo "FAIL $name ends with status $s"; failed=1; fi
 }
 
 echo "-- ScrollerDemo"
@@ -49,7 +45,7 @@ read -r x y < <(client_of "Scroller Test #1")
 sleep 1
 "$check" scroller "$x" "$y" "$shots/scroller-demo.png" Resources/Brennock.bmp || failed=1
 click "$x" "$y" 56 242  # Quit
-expect_status_zero ScrollerDemo "$(status_of "$pid")"
+expect_end_with_zero ScrollerDemo "$pid"
 
 echo "-- StarDemo"
 "$build/demos/star/StarDemo" & pid=$!
@@ -59,7 +55,7 @@ click "$x" "$y" 148 339  # Run
 sleep 1
 "$check" star-run "$x" "$y" "$shots/star-demo.png" || failed=1
 click "$x" "$y" 288 339  # Exit
-expect_status_zero StarDemo "$(status_of "$pid")"
+expect_end_with_zero StarDemo "$pid"
 
 echo "xvfb demos: screenshots in $shots"
 exit "$failed"
