@@ -13,7 +13,8 @@ int main() {
                               "is_character", "is_instance", "is_integer", "is_object",
                               "is_sequence",  "is_string",   "is_array_of_strings",
                               "GetProperty",  "SetProperty",
-                              "NewWorldBound", "DelBound",   "VisualiseBound", "ClearBound"};
+                              "NewWorldBound", "DelBound",   "VisualiseBound", "ClearBound",
+                              "SelectOopMotion", "DrawOopSet"};
     for (const char* name : routines) {
         if (wk::routineId(name) < 1) {
             std::printf("routine %s is not registered\n", name);
@@ -28,7 +29,7 @@ int main() {
             ++missing;
         }
     }
-    for (const char* name : {"World"}) {
+    for (const char* name : {"Basic2DObject", "2DMove", "2DCircleMove", "2DSineMove", "2DPathMove", "World"}) {
         if (!FindClass(name)) {
             std::printf("class %s is not declared\n", name);
             ++missing;

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "classlib.h"
+#include "motion.h"
 #include "predicates.h"
 #include "world.h"
 
@@ -8,5 +9,7 @@ void StartClassLibrary() {
     RegisterTypePredicates();
     InitClassLibrary();
     ResetWorldBound();
+    ResetPictureSets();
+    DeclareMotionClasses();
     DeclareWorldClass();
 }
