@@ -5,7 +5,7 @@
 #include "library/polypic/objects.h"
 #include "library/polypic/transform.h"
 #include "platform/winkit.h"
-#include "tram/classes/classes.h"
+#include "tram/classes/classlib.h"
 #include "tram/program/state.h"
 #include "tram/program/sysreport.h"
 #include "tram/program/timing.h"

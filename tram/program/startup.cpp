@@ -4,8 +4,7 @@
 
 #include "library/types/libstate.h"
 #include "platform/winkit.h"
-#include "tram/classes/classes.h"
-#include "tram/classes/world.h"
+#include "tram/classes/startup.h"
 #include "tram/pictures/pictures.h"
 #include "tram/program/buttons.h"
 #include "tram/program/driver.h"
@@ -112,8 +111,7 @@ void bindHandlers(const TramControls& c) {
 // The subsystems below the program, in the order they set themselves up.
 void startSubsystems() {
     SetLibraryPI(PI_FULL);
-    InitClassLibrary();
-    InitWorldClasses();
+    StartClassLibrary();
     InitSystemReport();
     InitMessageBoxes();
 }

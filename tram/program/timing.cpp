@@ -1,7 +1,7 @@
 #include "tram/program/timing.h"
 
 #include "platform/winkit.h"
-#include "tram/classes/classes.h"
+#include "tram/classes/classlib.h"
 #include "tram/program/messages.h"
 #include "tram/program/state.h"
 
