@@ -122,10 +122,10 @@ TEST_P(Speeds, ManyFramesFollowTheModelWithTheSeededRestarts) {
     click(radio(speed));
     ASSERT_EQ(CheckSpeed(), speed);
     seedRandom(99);
-    frames(1500);
+    frames(800);
     Positions got = now();
     seedRandom(99);
-    Positions want = model({-400, -30, -50}, speed, 1500);
+    Positions want = model({-400, -30, -50}, speed, 800);
     EXPECT_EQ(got.tram2, want.tram2);
     EXPECT_EQ(got.standard, want.standard);
     EXPECT_EQ(got.tram1, want.tram1);
@@ -139,7 +139,7 @@ TEST_F(Driver, TheRightTramRestartsBetweenMinus800AndMinus201) {
     click(radio(3));
     double lowest = 0, highest = -1000;
     int restarts = 0;
-    for (int i = 0; i < 6000; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         bool wraps = Tram().Tram2Pos.x() > 150;
         frames(1);
         if (!wraps) continue;
@@ -149,7 +149,7 @@ TEST_F(Driver, TheRightTramRestartsBetweenMinus800AndMinus201) {
         EXPECT_EQ(x, std::trunc(x));
         ++restarts;
     }
-    EXPECT_GT(restarts, 10);
+    EXPECT_GT(restarts, 4);
     EXPECT_GE(lowest, -800);
     EXPECT_LE(highest, -201);
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,7 +48,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     QGuiApplication app(argc, argv);
-    shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    auto grab = [] { return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32); };
+    shot = grab();
     shot.save(argv[1]);
     client = QPoint(std::atoi(argv[2]), std::atoi(argv[3]));
     std::printf("screen %dx%d, client area at %d,%d\n", shot.width(), shot.height(), client.x(), client.y());
@@ -70,7 +72,19 @@ int main(int argc, char** argv) {
     // bottom, its orange upright somewhere in the picture.
     expect(blackRowIn(190, 198), "the standard's overhead line crosses the picture");
     expect(blackRowIn(443, 449), "the standard's ground strip runs along the bottom");
-    expect(countIn(QRect(0, 0, 794, 450), qRgb(255, 51, 0)) > 300, "the standard's upright shows");
+    // The upright leaves the picture for about half a second when the standard wraps round:
+    // one of three shots 0.4 s apart shows it.
+    bool upright = false;
+    for (int i = 0; i < 3 && !upright; ++i) {
+        if (i) {
+            QThread::msleep(400);
+            shot = grab();
+        }
+        upright = countIn(QRect(0, 0, 794, 450), qRgb(255, 51, 0)) > 300;
+    }
+    expect(upright, "the standard's upright shows");
+
+    shot = QImage(argv[1]).convertToFormat(QImage::Format_RGB32);
 
     // The left-moving tram, coming in from the right: its navy body.
     expect(countIn(QRect(0, 250, 794, 200), qRgb(0, 0, 102)) > 500, "the left-moving tram shows");

@@ -27,7 +27,8 @@ double upperX() { return Tram().WorldWin[1].x(); }
 double upperY() { return Tram().WorldWin[1].y(); }
 }  // namespace
 
-TEST_F(Zoom, AWholeCycleTakes3002FramesAndShowsItsPhasesOnTheBox) {
+// The cycle in running frames: 1501 inwards, the turn on frame 1502, 1501 outwards.
+TEST_F(Zoom, TheWayInTakes1501FramesAndTurnsOnFrame1502) {
     open();
     click(ids().ZoomBox);
     TramProgram& t = Tram();
@@ -58,12 +59,22 @@ TEST_F(Zoom, AWholeCycleTakes3002FramesAndShowsItsPhasesOnTheBox) {
     EXPECT_EQ(s.back, BRIGHTGREEN);
     frames(1);
     EXPECT_EQ(t.ZoomCount, 1499);  // the turn happens once
+}
 
-    frames(1499);  // frame 3002 ends the cycle
+TEST_F(Zoom, TheWayOutEndsOnFrame3002AsAtStartUp) {
+    open();
+    click(ids().ZoomBox);
+    TramProgram& t = Tram();
+    for (int i = 0; i < 1501; ++i) ZoomTram();  // the way in, without drawing
+    ASSERT_EQ(t.ZoomCount, 1501);
+    frames(1500);  // frames 1502 to 3001
+    EXPECT_EQ(t.ZoomCount, 1);
+    EXPECT_FALSE(zoomBox().enabled);
+    frames(1);  // frame 3002 ends the cycle
     EXPECT_EQ(t.ZoomCount, 0);
     EXPECT_EQ(t.ZoomActive, 0);
     EXPECT_TRUE(t.ZoomIn);
-    s = zoomBox();
+    BoxState s = zoomBox();
     EXPECT_TRUE(s.enabled);
     EXPECT_FALSE(s.checked);
     EXPECT_EQ(s.back, RED);
@@ -80,17 +91,21 @@ TEST_F(Zoom, AWholeCycleTakes3002FramesAndShowsItsPhasesOnTheBox) {
 TEST_F(Zoom, StoppedTheCyclePausesButTheScaleIsStillSet) {
     open();
     click(ids().ZoomBox);
-    frames(700);
+    frames(100);
     click(ids().StopButton);
     const Value frozen = Tram().WorldWin;
     Lib().WorldWindow = L();
     frames(50);
-    EXPECT_EQ(Tram().ZoomCount, 700);
+    EXPECT_EQ(Tram().ZoomCount, 100);
     EXPECT_EQ(Tram().WorldWin, frozen);
     EXPECT_EQ(Lib().WorldWindow, frozen);  // SetScale ran again with the same window
     EXPECT_FALSE(zoomBox().enabled);
     click(ids().StartButton);
-    frames(3002 - 700);
+    frames(10);
+    EXPECT_EQ(Tram().ZoomCount, 110);
+    for (int i = 110; i < 3001; ++i) ZoomTram();
+    EXPECT_FALSE(zoomBox().enabled);
+    ZoomTram();
     EXPECT_EQ(Tram().ZoomActive, 0);
     EXPECT_TRUE(zoomBox().enabled);
 }
