@@ -10,21 +10,12 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/support/bench_support.h"
 #include "platform/winkit.h"
 #include "tram/classes/classlib.h"
 #include "tram/classes/startup.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using benchsupport::allocationCount;
 
 namespace {
 // The same properties as plain members.
@@ -61,10 +52,10 @@ Fixture& fixture() {
 // Runs the body, reporting allocations per call.
 template <class Body>
 void measured(benchmark::State& state, Body body) {
-    long before = allocations.load();
+    long before = allocationCount();
     for (auto _ : state) body();
     state.counters["allocs/call"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations()));
 }
 
 void ClassGetPixPosn(benchmark::State& state) {

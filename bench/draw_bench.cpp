@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "library/polypic/convert.h"
 #include "library/polypic/pixdraw.h"
 #include "library/polypic/transform.h"
@@ -23,17 +24,7 @@
 #include "platform/testing.h"
 #include "platform/winkit.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using benchsupport::allocationCount;
 
 namespace {
 
@@ -156,28 +147,19 @@ BENCHMARK(BM_DirectQPainter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TranslatePolyPic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DirectTranslate)->Unit(benchmark::kMicrosecond);
 
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Recorder recorder;
+    benchsupport::Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
 
     Fixture& f = fixture();
     Value offset = L(0.25, -0.5);
     auto allocationsOf = [&](const Value& object) {
-        long before = allocations.load();
+        long before = allocationCount();
         Value moved = TranslatePolyPic(object, offset);
-        return allocations.load() - before;
+        return allocationCount() - before;
     };
     long perCall = allocationsOf(f.object);
     // The same elements with every point twice: allocations that grow with points would show.
@@ -192,15 +174,11 @@ int main(int argc, char** argv) {
     }
     long perCallDoubled = allocationsOf(withField(f.object, O_ELEMENTS, doubled));
 
-    auto ratio = [&](const char* a, const char* b) {
-        auto x = recorder.seconds.find(a), y = recorder.seconds.find(b);
-        return x == recorder.seconds.end() || y == recorder.seconds.end() ? NAN : x->second / y->second;
-    };
     std::printf("\n(a) drawing, library / direct QPainter: %.2f (target <= 1.3)\n",
-                ratio("BM_LibraryDraw", "BM_DirectQPainter"));
+                recorder.ratio("BM_LibraryDraw", "BM_DirectQPainter"));
     std::printf("(b) TranslatePolyPic / direct translate: %.2f; heap allocations per call: %ld for "
                 "%d elements and %d points, %ld with every point twice: %s (target: none per point)\n",
-                ratio("BM_TranslatePolyPic", "BM_DirectTranslate"), perCall, kElements, kPoints,
+                recorder.ratio("BM_TranslatePolyPic", "BM_DirectTranslate"), perCall, kElements, kPoints,
                 perCallDoubled, perCallDoubled == perCall ? "none per point" : "SOME PER POINT");
     benchmark::Shutdown();
     return 0;

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "library/polypic/objects.h"
 #include "library/polypic/pixdraw.h"
 #include "library/polypic/transform.h"
@@ -30,17 +31,7 @@
 #include "platform/winkit.h"
 #include "tram/pictures/pictures.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using benchsupport::allocationCount;
 
 namespace {
 
@@ -151,27 +142,18 @@ double interleavedRatio(int rounds) {
     return ours / direct;
 }
 
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Recorder recorder;
+    benchsupport::Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     Fixture& f = fixture();
     auto allocationsOf = [](const Value& object) {
         S_DrawPolyPic(object, 0);  // buffers grown
-        long before = allocations.load();
+        long before = allocationCount();
         Value drawn = S_DrawPolyPic(object, 0);
-        return allocations.load() - before;
+        return allocationCount() - before;
     };
     long perCall = allocationsOf(f.object);
     // every point twice: allocations that grow with the points would show
@@ -188,12 +170,11 @@ int main(int argc, char** argv) {
     std::vector<Shape> shapes = directShapes();
     QImage image = blankImage();
     drawDirect(image, shapes);
-    long before = allocations.load();
+    long before = allocationCount();
     drawDirect(image, shapes);
-    long perDirect = allocations.load() - before;
-    auto ours = recorder.seconds.find("BM_S_DrawPolyPic"), direct = recorder.seconds.find("BM_DirectQPainter");
-    if (ours != recorder.seconds.end() && direct != recorder.seconds.end())
-            std::printf("\nS_DrawPolyPic of the tram / direct QPainter: %.2f\n", ours->second / direct->second);
+    long perDirect = allocationCount() - before;
+    std::printf("\nS_DrawPolyPic of the tram / direct QPainter: %.2f\n",
+                recorder.ratio("BM_S_DrawPolyPic", "BM_DirectQPainter"));
     std::printf("pixels that differ between the two drawings: %ld\n", differingPixels());
     std::printf("the same, fastest of 300 alternate drawings each: %.2f (target <= 1.15)\n", interleavedRatio(300));
     std::printf("heap allocations per drawing of 277 elements and 1941 points: %ld (S_DrawPolyPic), %ld (direct); "

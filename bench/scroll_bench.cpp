@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "library/polypic/scroller.h"
 #include "library/types/libstate.h"
 #include "platform/testing.h"
@@ -108,23 +109,13 @@ double fastestRatio(int rounds) {
     return ours / direct;
 }
 
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Recorder recorder;
+    benchsupport::Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
-    auto x = recorder.seconds.find("BM_Scroll/repeats:7_median"), y = recorder.seconds.find("BM_DirectDrawImage/repeats:7_median");
-    double ratio = x == recorder.seconds.end() || y == recorder.seconds.end() ? NAN : x->second / y->second;
+    double ratio = recorder.ratio("BM_Scroll/repeats:7_median", "BM_DirectDrawImage/repeats:7_median");
     std::printf("\n(c) one horizontal Scroll step, library / direct QPainter::drawImage (target <= 1.1): "
                 "%.2f from the medians, %.2f from the fastest of 2000 steps of each\n",
                 ratio, fastestRatio(2000));

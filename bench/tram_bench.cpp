@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "library/scale/scale.h"
 #include "library/types/libstate.h"
 #include "library/types/records.h"
@@ -110,22 +111,13 @@ void BM_DirectQPainter(benchmark::State& state) {
 BENCHMARK(BM_DriveTram)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DirectQPainter)->Unit(benchmark::kMicrosecond);
 
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Recorder recorder;
+    benchsupport::Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
-    double a = recorder.seconds["BM_DriveTram"], b = recorder.seconds["BM_DirectQPainter"];
-    std::printf("\nframe, DriveTram / direct QPainter: %.2f (target <= 1.2)\n", b > 0 ? a / b : NAN);
+    std::printf("\nframe, DriveTram / direct QPainter: %.2f (target <= 1.2)\n",
+                recorder.ratio("BM_DriveTram", "BM_DirectQPainter"));
     return 0;
 }
