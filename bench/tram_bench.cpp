@@ -40,9 +40,21 @@ Program& program() {
     return p;
 }
 
+// The three pictures well inside the view, as in the middle of a run; both sides draw them there
+// (the start positions lie outside the view, where neither would draw anything).
+void placeInView() {
+    TramProgram& t = Tram();
+    t.Tram2Pos = L(30, 47);
+    t.StandardPos = L(60, 90);
+    t.Tram1Pos = L(70, 47);
+}
+
 void BM_DriveTram(benchmark::State& state) {
     program();
-    for (auto _ : state) DriveTram();
+    for (auto _ : state) {
+        placeInView();
+        DriveTram();
+    }
     benchmark::DoNotOptimize(wk::getPixel(Tram().ids.DrawPixmap, 400, 200));
 }
 
@@ -57,7 +69,7 @@ struct Shape {
 std::vector<Shape> prescaled(const Value& picture) {
     const LibraryState& s = Lib();
     std::vector<Shape> out;
-    for (Value e : picture) {
+    for (Value e : field(picture, O_ELEMENTS)) {  // the pictures are objects once resized
         Shape shape{cutInt(e[0]) == LINE, QColor(wk::test::toRgb(cutInt(e[1]))), {}};
         for (Value p : e[3]) shape.points << QPointF((p.x() - s.wx1) * s.sx, -(p.y() - s.wy1) * s.sy);
         out.push_back(std::move(shape));
@@ -72,6 +84,7 @@ QPointF pixelOf(const Value& pos) {
 
 void BM_DirectQPainter(benchmark::State& state) {
     program();
+    placeInView();
     const TramProgram& t = Tram();
     const std::vector<Shape> pictures[] = {prescaled(t.Tram2Pic), prescaled(t.StandardPic), prescaled(t.Tram1Pic)};
     const QPointF offsets[] = {pixelOf(t.Tram2Pos), pixelOf(t.StandardPos), pixelOf(t.Tram1Pos)};
