@@ -40,6 +40,13 @@ int registerRoutine(std::string_view name, Routine routine, int arity) {
     return id;
 }
 
+int registerHandler(std::string_view name, Handler handler) {
+    return registerRoutine(name, [handler](std::span<const Value> a) {
+        handler(a[0], a[1], a[2]);
+        return Value();
+    }, 3);
+}
+
 int routineId(std::string_view name) {
     Registry& r = registry();
     auto it = r.ids.find(std::string(name));

@@ -147,6 +147,10 @@ void setTimer(int window, int timerId, double ms);
 // routine. arity -1 accepts any count.
 using Routine = std::function<Value(std::span<const Value>)>;
 int registerRoutine(std::string_view name, Routine routine, int arity = -1);
+// An event handler, called with (control id, event id, parameter list); registered under its
+// name as a routine of three arguments.
+using Handler = void (*)(const Value& id, const Value& event, const Value& params);
+int registerHandler(std::string_view name, Handler handler);
 int routineId(std::string_view name);  // -1 when no routine has that name
 bool isRoutine(int id);
 int routineArity(int id);              // -1 for any count or an unknown id

@@ -1,5 +1,3 @@
-#include <span>
-
 #include "library/types/libstate.h"
 #include "platform/winkit.h"
 #include "scroller_demo.h"
@@ -12,15 +10,6 @@ ScrollerDemoState& ScrollerDemo() {
 }
 
 namespace {
-using Handler = void (*)(const Value&, const Value&, const Value&);
-
-void registerHandler(const char* name, Handler handler) {
-    registerRoutine(name, [handler](std::span<const Value> a) {
-        handler(a[0], a[1], a[2]);
-        return Value();
-    }, 3);
-}
-
 void setConstants(ScrollerDemoState& s) {
     s.WindowSize = L(449, 300);
     s.ViewSize = L(320, 248);

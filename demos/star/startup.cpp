@@ -1,7 +1,5 @@
 #include "star_demo.h"
 
-#include <span>
-
 #include "library/types/libstate.h"
 #include "platform/winkit.h"
 
@@ -13,15 +11,6 @@ StarDemoState& StarDemo() {
 }
 
 namespace {
-using Handler = void (*)(const Value&, const Value&, const Value&);
-
-void registerHandler(const char* name, Handler handler) {
-    registerRoutine(name, [handler](std::span<const Value> a) {
-        handler(a[0], a[1], a[2]);
-        return Value();
-    }, 3);
-}
-
 void setConstants(StarDemoState& s) {
     s.StarViewport = L(L(1, 1), L(485, 304));
     s.StarWorld = L(L(0, 0), L(10, 6));

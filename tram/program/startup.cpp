@@ -115,22 +115,14 @@ void startSubsystems() {
     InitSystemReport();
     InitMessageBoxes();
 }
-
-template <void (*F)(const Value&, const Value&, const Value&)>
-wk::Routine handler() {
-    return [](std::span<const Value> a) {
-        F(a[0], a[1], a[2]);
-        return Value();
-    };
-}
 }  // namespace
 
 void RegisterTramRoutines() {
-    registerRoutine("DrawWindow_onTime", handler<DrawWindow_onTime>(), 3);
-    registerRoutine("Buttons_onClick", handler<Buttons_onClick>(), 3);
-    registerRoutine("DrawWindow_onOpen", handler<DrawWindow_onOpen>(), 3);
-    registerRoutine("DrawWindow_onClose", handler<DrawWindow_onClose>(), 3);
-    registerRoutine("AboutButton_onClick", handler<AboutButton_onClick>(), 3);
+    registerHandler("DrawWindow_onTime", DrawWindow_onTime);
+    registerHandler("Buttons_onClick", Buttons_onClick);
+    registerHandler("DrawWindow_onOpen", DrawWindow_onOpen);
+    registerHandler("DrawWindow_onClose", DrawWindow_onClose);
+    registerHandler("AboutButton_onClick", AboutButton_onClick);
 }
 
 void TramStartUp() {
