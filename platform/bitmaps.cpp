@@ -10,6 +10,7 @@
 #include "bmpfile.h"
 #include "value/format.h"
 #include "registry.h"
+#include "testing.h"
 #include "winkit.h"
 
 namespace wk {
@@ -65,6 +66,10 @@ int loadBitmapFromFile(const Value& file) {
     store().images.emplace(handle, image.convertToFormat(QImage::Format_RGB32));
     return handle;
 }
+
+void freeBitmap(int handle) { store().images.erase(handle); }
+
+int test::bitmapCount() { return static_cast<int>(store().images.size()); }
 
 void drawBitmap(int target, int handle, int x, int y) {
     const QImage* image = bitmap(handle);

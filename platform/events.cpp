@@ -127,6 +127,8 @@ bool openMain(int window) {
         if (loop().looping) QCoreApplication::exit(0);
     });
     if (!w->isVisible()) w->showPainted();
+    // showing handles events: a handler may have closed the window meanwhile
+    if (!find(window) || s.ended) return false;
     w->activateWindow();
     w->setFocus();
     return true;

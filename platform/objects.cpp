@@ -14,6 +14,7 @@
 
 #include "registry.h"
 #include "testing.h"
+#include "value/format.h"
 #include "window.h"
 #include "winkit.h"
 
@@ -138,7 +139,12 @@ int createPixmap(int width, int height) {
     auto pm = std::make_unique<PixmapObject>();
     pm->kind = PIXMAP;
     if (width > 0 && height > 0) {
+        if (width > MAX_PIXMAP_SIDE || height > MAX_PIXMAP_SIDE || 4.0 * width * height > MAX_PIXMAP_BYTES)
+            creationFailed(cformat("A pixmap of %d x %d pixels cannot be made: at most %d on a side.", width,
+                                   height, MAX_PIXMAP_SIDE).c_str());
         pm->pixels.image = QImage(width, height, QImage::Format_RGB32);
+        if (pm->pixels.image.isNull())
+            creationFailed(cformat("A pixmap of %d x %d pixels cannot be made: out of memory.", width, height).c_str());
         pm->pixels.image.fill(toRgb(BLACK));
     }
     return add(std::move(pm));

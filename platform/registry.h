@@ -131,7 +131,7 @@ int fromRgb(QRgb rgb);
 // Texts of the toolkit's callers: character codes 0-255 read as Latin-1.
 QString qtext(const Value& text);
 std::string plain(const Value& text);
-// A file name as the Parts give it: "\" read as "/", and the case of each part matched
+// A file name as a program gives it: "\" read as "/", and the case of each part matched
 // against the directory when there is no exact match.
 QString resolvePath(const Value& file);
 

@@ -72,8 +72,4 @@ Value callRoutine(int id, std::span<const Value> args) {
     return e->routine(args);
 }
 
-RoutineEntry::RoutineEntry(std::string_view name, Routine routine, int arity) {
-    registerRoutine(name, std::move(routine), arity);
-}
-
 }  // namespace wk

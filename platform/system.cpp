@@ -104,7 +104,12 @@ int processIdQuery() {
 double w32abs(double x) { return std::fabs(x); }
 
 void sleep(int seconds) {
+    // the flush handles events, and a timer due by now must not tick inside the pause
+    bool& held = detail::timersHeld();
+    const bool wasHeld = held;
+    held = true;
     detail::flushWindows();
+    held = wasHeld;
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::seconds(seconds));
 }
 

@@ -97,6 +97,7 @@ QImage image(int id);
 // Pending painting is done first.
 QImage grab(int id);
 QWidget* widget(int id);  // null for a pixmap or an unknown id
+int bitmapCount();        // bitmaps loaded and not yet freed
 
 // One window, control or pixmap as a test compares it with a table.
 struct ControlInfo {

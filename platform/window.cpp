@@ -69,7 +69,9 @@ void WkWindow::settle(const QRegion& area) {
     QRect b = due.boundingRect();
     surface.setClip(due);
     inPaint_ = true;
+    QPointer<WkWindow> self(this);  // the handler may close the window, and a box delete it
     detail::raise(id, Paint, L(b.left(), b.top(), b.right() + 1, b.bottom() + 1));
+    if (!self) return;
     inPaint_ = false;
     surface.setClip(QRegion());
 }
@@ -93,10 +95,11 @@ void waitForExposure() {
 }  // namespace
 
 void WkWindow::showPainted() {
+    QPointer<WkWindow> self(this);  // the first Paint or the wait may destroy the window
     showNormal();
     settle(rect());
     waitForExposure();
-    if (isVisible()) repaint();
+    if (self && isVisible()) repaint();
 }
 
 void flushWindows() {

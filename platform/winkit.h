@@ -85,11 +85,16 @@ constexpr int FACE_COLOR = 15790320;  // a window's default background, rgb(240,
 // the main window, whose close request always acts as closeApp). Without WS_THICKFRAME
 // the size is fixed. A parent of a window is its owner.
 // Control: left and top in the parent's client area; visible from creation.
-// Pixmap: only width and height count; a new pixmap is filled with black.
+// Pixmap: only width and height count; a new pixmap is filled with black. A width or height
+// of 0 or less makes a pixmap without pixels; one above MAX_PIXMAP_SIDE (or MAX_PIXMAP_BYTES in
+// all) cannot be made.
 // Failures end the program through the fatal-error box: "create():Invalid parent id." (a
 // control whose parent is no window or control, or a window whose owner is no window),
 // "Failed to acquire a hWnd when creating a control." (an unknown kind, or the system
-// refuses), "CreateWindow in createWindow failed." (the system refuses a window).
+// refuses), "CreateWindow in createWindow failed." (the system refuses a window), "A pixmap of
+// W x H pixels cannot be made: ..." (too large, or no memory for it).
+constexpr int MAX_PIXMAP_SIDE = 16384;
+constexpr double MAX_PIXMAP_BYTES = 1024.0 * 1024 * 1024;  // 4 bytes a pixel
 int createEx(int kind, const Value& caption, int parent, const Value& left, const Value& top,
              int width, int height, const Value& style, const Value& exStyle);
 // createEx with the default extended style.
@@ -158,11 +163,6 @@ std::string routineName(int id);       // "" for an unknown id
 // Calls the routine with 1 to 18 arguments. An unknown id, a count outside 1..18 or one the
 // routine does not take calls nothing and answers 0.
 Value callRoutine(int id, std::span<const Value> args);
-// Registers at static initialisation, for a file of routines: static RoutineEntry e{"Name", f};
-// (a file in a static library is linked only when something else in it is used).
-struct RoutineEntry {
-    RoutineEntry(std::string_view name, Routine routine, int arity = -1);
-};
 
 // ---- pixmaps, windows, colours and drawing -------------------------------------------------
 // The drawing operations work on pixmaps and on a window's client surface, which keeps what
@@ -225,8 +225,10 @@ std::string formatted(std::string_view format, const Value& args);
 // call. On failure answers 0 after the warning box for the reader's message ("Unable to open
 // '%s', in ReadDIB", "'%s' not a bitmap file, in ReadDIB", "Bitmap '%s' is corrupt, in
 // ReadDIB" or "Early EOF in '%s', in ReadDIB", with the name as given), then for "LoadImage
-// in loadBitmapFrom File failed.". Handles live until WinMain returns.
+// in loadBitmapFrom File failed.". Handles live until freeBitmap or until WinMain returns.
 int loadBitmapFromFile(const Value& file);
+// Releases the bitmap; an unknown handle does nothing. Its handle is not handed out again.
+void freeBitmap(int bitmap);
 // The whole bitmap, unscaled, top-left at (x, y), clipped to the target. Handle 0 (or any
 // unknown handle) gives the warning "drawBitmap:GetObject failed." and draws nothing.
 void drawBitmap(int target, int bitmap, int x, int y);

@@ -15,10 +15,11 @@ int frameCount(const Value& n) {
     return count < 1 ? 1 : count;
 }
 
-// What one frame holds, for the limit: a point, a number or an empty list each count one.
+// What one frame makes, for the limit: a number, a point (held inline) and every other list
+// each count one, so that nesting cannot hide the lists a frame copies.
 double pointsIn(const Value& v) {
-    if (v.isNum() || v.isPair() || v.isEmpty()) return 1;
-    double total = 0;
+    if (v.isNum() || v.isPair()) return 1;
+    double total = 1;
     for (std::size_t i = 0, n = v.size(); i < n; ++i) total += pointsIn(v[i]);
     return total;
 }

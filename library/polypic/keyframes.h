@@ -4,7 +4,7 @@
 //
 // Counts are cut toward zero, and a count below 1 counts as 1. Key pictures (or values) of
 // different shapes end the program; so does a count of frames that would hold more points than
-// one routine may make (CheckPointCount).
+// one routine may make (CheckPointCount), where every number, point and list of a frame counts.
 #pragma once
 
 #include "value/value.h"

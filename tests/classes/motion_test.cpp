@@ -300,3 +300,68 @@ TEST_F(Motion, PictureSetsAreNumberedFromOne) {
     EXPECT_EQ(PictureSet(3), L());
     EXPECT_EQ(PictureSet(0), L());
 }
+
+TEST_F(Motion, CountersOfAnyValueAreCountedWithoutOverflow) {
+    // A class may keep its counters in properties of its own, of any number.
+    Class("Wide");
+    Property("FrameCount", lib().TypeAtom, 0);
+    Property("TrackPtr", lib().TypeAtom, 0);
+    Extends(L("2DPathMove"));
+    EndClass("Wide");
+    int two = AddPictureSet(L(L(square(1)), L(square(2))));
+    struct Case {
+        double frameCount, flickerFrame;
+        int flickerInx;  // after the draw
+    } cases[] = {
+        {-3e9, -1, 2},           // beyond the int range, by -1
+        {-2147483648.0, -1, 2},  // the int minimum by -1
+        {2147483648.0, 2, 2},
+        {2147483647.0, 2, 1},
+        {1e300, 1, 2},
+        {12, 5, 1},
+    };
+    now = 1;
+    for (const Case& c : cases) {
+        int o = New("Wide", L(L("StructInx", two), L("FrameCount", c.frameCount), L("FlickerFrame", c.flickerFrame),
+                              L("TrackPtr", 2147483648.0)));
+        EXPECT_EQ(draw(o), o) << c.frameCount;  // past the track's end: turned, a period start
+        EXPECT_EQ(get(o, "FrameCount"), Value(c.frameCount + 1)) << c.frameCount;
+        EXPECT_EQ(get(o, "FlickerInx"), Value(c.flickerInx)) << c.frameCount;
+        EXPECT_EQ(get(o, "TrackPtr"), Value(1)) << c.frameCount;
+        EXPECT_EQ(get(o, "CurPosition"), L(50, 50)) << c.frameCount;
+    }
+}
+
+TEST_F(Motion, ATypeTestThatSetsWhatItChecksIsRefusedInsteadOfRecursing) {
+    const int drawPic = wk::routineId("SelectOopMotion");
+    Class("Loop");
+    Property("FrameCount", drawPic, 0);  // every Set of FrameCount draws the object again
+    Extends(L("2DMove"));
+    EndClass("Loop");
+    errors();
+    int o = New("Loop", L(L("Position0", L(30, 30))));
+    ASSERT_EQ(o, 1);  // the value 1 names the object itself
+    now = 1;
+    EXPECT_EQ(draw(o), 0);
+    EXPECT_TRUE(paintedAt(30, 30));
+    EXPECT_EQ(get(o, "FrameCount"), Value(0));
+    std::string text = errors();
+    EXPECT_NE(text.find("\n**ERROR** Type test 'SelectOopMotion' called itself: value refused!\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("**ERROR** Type conflict in Property 'FrameCount' when using \"Set\" Method!\n"),
+              std::string::npos);
+
+    // A drawing routine still serves as the type test of another property.
+    Class("Pointer");
+    Property("Drawn", drawPic, 0);
+    EndClass("Pointer");
+    int b = New("2DMove", L(L("Position0", L(60, 60))));
+    int p = New("Pointer", L());
+    errors();
+    now = 0;
+    MethodProc(p, "Set", L("Drawn", b));  // draws b, which starts its period
+    EXPECT_EQ(get(p, "Drawn"), Value(b));
+    EXPECT_EQ(get(b, "FrameCount"), Value(1));
+    EXPECT_TRUE(paintedAt(60, 60));
+    EXPECT_EQ(errors(), "");
+}

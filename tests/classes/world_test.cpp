@@ -8,6 +8,8 @@
 #include "tram/classes/world.h"
 
 namespace {
+using testsupport::fatalText;
+
 // A colour per bitmap pixel, so that every copy can be traced to its source.
 int code(int x, int y) { return (x & 255) + 256 * ((y & 255) + 1) + 65536 * 77; }
 
@@ -215,6 +217,35 @@ TEST_F(WorldClass, TheLastSetWorldServesEveryWorld) {
     EXPECT_EQ(WorldBound()[0], Value(secondDrawing));
     MethodProc(first, "VisualizeWorld", L(""));
     EXPECT_EQ(pixel(window, 5 + 3, 7 + 3), wk::BRIGHTGREEN);  // the second world's pixmap, at the first's place
+}
+
+TEST_F(WorldClass, SetWorldAgainFreesWhatTheLastOneMadeButNotTheDrawingPixmap) {
+    int w = world(L(L("ScrollFlag", 1), L("ScrollSpec", bitmap("band.bmp", 39, 19)), L("ScrollSize", L(40, 20))));
+    Value first = call(w, "SetWorld");
+    const int bitmaps = wk::test::bitmapCount();  // the scroller keeps the band's
+    MethodProc(w, "Set", L("ScrollFlag", 0));
+    MethodProc(w, "Set", L("BgSpec", bitmap("bg.bmp", 12, 9)));
+    Value second = call(w, "SetWorld");
+    EXPECT_FALSE(wk::exists(cutInt(first[1])));
+    EXPECT_FALSE(wk::exists(cutInt(first[2])));
+    EXPECT_TRUE(wk::exists(drawing));
+    EXPECT_EQ(second, L(drawing, second[1], 0));
+    EXPECT_EQ(pixel(cutInt(second[1]), 1, 1), code(0, 0));
+    expectShown(cutInt(second[1]));
+    EXPECT_EQ(wk::test::bitmapCount(), bitmaps);  // the background's bitmap is freed once drawn
+    // A world drawing into the last one's background does not lose it.
+    MethodProc(w, "Set", L("DrawPix", second[1]));
+    EXPECT_EQ(call(w, "SetWorld")[0], second[1]);
+    EXPECT_TRUE(wk::exists(cutInt(second[1])));
+}
+
+TEST_F(WorldClass, PixmapsTooLargeToMakeEndTheProgram) {
+    int huge = world(L(L("PixSize", L(32768, 32768))));
+    EXPECT_EQ(fatalText([&] { call(huge, "SetWorld"); }),
+              "A pixmap of 32768 x 32768 pixels cannot be made: at most 16384 on a side.");
+    int band = world(L(L("ScrollFlag", 1), L("ScrollSize", L(20000, 20000))));
+    EXPECT_EQ(fatalText([&] { call(band, "SetWorld"); }),
+              "A pixmap of 20000 x 20000 pixels cannot be made: at most 16384 on a side.");
 }
 
 TEST_F(WorldClass, MethodsTakeExactlyOneArgument) {

@@ -223,6 +223,24 @@ TEST(MainLoop, CloseAppInsideOpenReturnsWithoutShowing) {
     EXPECT_TRUE(test::loopEnded());
 }
 
+TEST(MainLoop, CloseAppDuringTheFirstShowReturnsWithoutTouchingTheWindow) {
+    // The first Paint closes the program, then a box's own loop deletes the closed window.
+    setenv("WINKIT_BOX_DELAY_MS", "1", 1);
+    int paints = 0;
+    int w = window();
+    setHandler(w, Paint, registerRoutine("onPaint", [&](std::span<const Value>) {
+        ++paints;
+        closeApp();
+        MessageBoxA(0, "Closed", "", MB_OK);
+        return Value();
+    }));
+    EXPECT_FALSE(test::openMainWindow(w));
+    unsetenv("WINKIT_BOX_DELAY_MS");
+    EXPECT_EQ(paints, 1);
+    EXPECT_TRUE(test::loopEnded());
+    EXPECT_FALSE(exists(w));
+}
+
 TEST(MainLoop, CloseIsRaisedOnceAndItsHandlerMayShowABox) {
     std::vector<Call> log;
     int w = window();

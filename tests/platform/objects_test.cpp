@@ -122,6 +122,20 @@ TEST(Objects, CreationFailuresEndThroughTheFatalBox) {
     test::refuseCreation(false);
 }
 
+TEST(Objects, PixmapsAboveTheSizeLimitEndThroughTheFatalBox) {
+    const int next = newPixmap(1, 1) + 1;
+    EXPECT_EQ(test::image(createEx(PIXMAP, "", 0, 0, 0, MAX_PIXMAP_SIDE, 2, 0, 0)).size(), QSize(MAX_PIXMAP_SIDE, 2));
+    EXPECT_EQ(test::image(createEx(PIXMAP, "", 0, 0, 0, 3, MAX_PIXMAP_SIDE, 0, 0)).size(), QSize(3, MAX_PIXMAP_SIDE));
+    EXPECT_TRUE(test::image(createEx(PIXMAP, "", 0, 0, 0, INT_MAX, 0, 0, 0)).isNull());  // no pixels, nothing asked
+    EXPECT_EQ(endingText([] { createEx(PIXMAP, "", 0, 0, 0, 32768, 32768, 0, 0); }),
+              "1: A pixmap of 32768 x 32768 pixels cannot be made: at most 16384 on a side.");
+    EXPECT_EQ(endingText([] { createEx(PIXMAP, "", 0, 0, 0, 10, MAX_PIXMAP_SIDE + 1, 0, 0); }),
+              "1: A pixmap of 10 x 16385 pixels cannot be made: at most 16384 on a side.");
+    EXPECT_EQ(endingText([] { createEx(PIXMAP, "", 0, 0, 0, INT_MAX, INT_MAX, 0, 0); }),
+              "1: A pixmap of 2147483647 x 2147483647 pixels cannot be made: at most 16384 on a side.");
+    EXPECT_FALSE(exists(next + 3));  // a refused pixmap takes no id
+}
+
 TEST(Objects, TheFatalBoxEndsTheProcessWithStatusOne) {
     EXPECT_EXIT(
         {

@@ -10,9 +10,6 @@ Value sum(std::span<const Value> args) {
     for (const Value& a : args) s += a.num();
     return s;
 }
-
-// Registered before main, as a file of routines does it.
-RoutineEntry early{"EarlyRoutine", [](std::span<const Value> a) { return a[0]; }, 1};
 }  // namespace
 
 TEST(Routines, AreFoundByNameAndCalledById) {
@@ -27,7 +24,6 @@ TEST(Routines, AreFoundByNameAndCalledById) {
     EXPECT_FALSE(isRoutine(0));
     const Value args[] = {1, 2, 3};
     EXPECT_EQ(callRoutine(id, args), Value(6));
-    EXPECT_EQ(callRoutine(routineId("EarlyRoutine"), std::span(args, 1)), Value(1));
 }
 
 TEST(Routines, TakeOneToEighteenArgumentsAndTheirOwnCount) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -89,8 +91,10 @@ TEST(SystemServices, SleepHandlesNoTimer) {
     int w = createEx(WINDOW, "w", 0, 0, 0, 200, 100, 0, 0);
     setHandler(w, Timer, recorder("onTimer", log));
     setTimer(w, 1, 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the timer is due before the pause
     wk::sleep(1);
     EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !log.empty(); }, 2000));  // and ticks again after it
 }
 
 TEST(Random, IsUniformOverOneToNAndSeedable) {

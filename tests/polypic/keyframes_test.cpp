@@ -102,9 +102,14 @@ TEST_F(KeyFrames, TooManyFramesEndThroughTheLimitWithoutMakingThem) {
     EXPECT_EQ(fatalText([] { InterpolatePolyFrames(L(0, 0), L(4, 8), 1e9); }),
               limit("InterpolatePolyFrames", "1000000000"));
     EXPECT_EQ(fatalText([] { InterpolatePolyFrames(0, 1, 1e300); }), limit("InterpolatePolyFrames", "2147483647"));
-    EXPECT_EQ(fatalText([&] { InterpolatePolyPics(a, a, 3e6); }), limit("InterpolatePolyPics", "6000000"));
+    EXPECT_EQ(fatalText([&] { InterpolatePolyPics(a, a, 3e6); }), limit("InterpolatePolyPics", "12000000"));
+    // Every list of a frame counts, so nesting cannot hide what the frames copy.
+    const Value nested = L(L(L(L(L(L(L(0)))))));
+    EXPECT_EQ(fatalText([&] { InterpolatePolyFrames(nested, nested, 3999999); }),
+              limit("InterpolatePolyFrames", "31999992"));
+    EXPECT_EQ(InterpolatePolyFrames(nested, nested, 499999).size(), 499999u);
     EXPECT_EQ(fatalText([&] { RenderKeyFrames(record(L(a, a), L(), L()), 2e6); }),
-              limit("InterpolatePolyFrames", "24000000"));
+              limit("InterpolatePolyFrames", "36000000"));
     EXPECT_EQ(InterpolatePolyFrames(L(0, 0), L(4, 8), 1000).size(), 1000u);
 }
 

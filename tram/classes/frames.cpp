@@ -1,4 +1,5 @@
 // The picture sets and the drawing of one frame of a moving object.
+#include <cmath>
 #include <vector>
 
 #include "library/polypic/objects.h"
@@ -76,8 +77,9 @@ FrameResult PrepareOopFrame(int object, int field, double t) {
     const MotionProps& n = motionProps();
     Value scaleFac = GetProp(object, n.ScaleFac);
     int inx = GetInt(object, n.StructInx);
-    int flickerFrame = GetInt(object, n.FlickerFrame);
-    int frameCount = GetInt(object, n.FrameCount);
+    // Cycling and counting in doubles: whatever these hold, no division traps and no sum overflows.
+    double flickerFrame = GetWhole(object, n.FlickerFrame);
+    double frameCount = GetWhole(object, n.FrameCount);
     int flickerInx = GetInt(object, n.FlickerInx);
     double zoom = GetProp(object, n.Zoom).num();
     double zoomRestore = GetProp(object, n.ZoomRestore).num();
@@ -111,7 +113,7 @@ FrameResult PrepareOopFrame(int object, int field, double t) {
     const Value& set = s.StructureTable[at];
     int pictures = static_cast<int>(set.size());
     if (flickerInx < 1 || flickerInx > pictures) flickerInx = 1;
-    if (flickerFrame != 0 && frameCount % flickerFrame == 0) {
+    if (flickerFrame != 0 && std::fmod(frameCount, flickerFrame) == 0) {
         flickerInx = flickerInx + 1 > pictures ? 1 : flickerInx + 1;
         SetProp(object, n.FlickerInx, flickerInx);
     }
@@ -139,14 +141,14 @@ int DrawOopAtPosition(int object, const MotionResult& motion) {
 int DrawOopPathMotion(int object, const MotionResult& motion) {
     const MotionProps& n = motionProps();
     Value track = GetProp(object, n.Track);
-    int ptr = GetInt(object, n.TrackPtr);
+    double ptr = GetWhole(object, n.TrackPtr);
     if (!track.isList() || track.isEmpty())
         AbortMotion(cformat("Error in \"DrawOopPathMotion\"\nNo path was provided for instance %d.", object));
     for (const Value& p : track) RequirePair(object, p, "Track");
     track = InterpolateTrack(track, GetInt(object, n.TrackMinPts));
     double t = motion.t;
-    ptr = (ptr < 0 ? 0 : ptr) + 1;
-    if (static_cast<std::size_t>(ptr) > track.size()) {
+    ptr = (ptr > 0 ? ptr : 0) + 1;
+    if (ptr > static_cast<double>(track.size())) {
         track = track.reversed();
         ptr = 1;
         t = 0.005;

@@ -41,7 +41,7 @@ struct MotionResult {
 struct FrameResult {
     int startId;     // the object id when the draw starts a period, else 0
     Value picture;   // the picture to draw
-    int frameCount;  // FrameCount before the draw
+    double frameCount;  // FrameCount before the draw, cut toward zero
 };
 
 [[noreturn]] void AbortMotion(const std::string& text);

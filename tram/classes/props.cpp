@@ -1,5 +1,7 @@
 #include "props.h"
 
+#include <cmath>
+
 #include "classlib.h"
 
 namespace {
@@ -20,3 +22,8 @@ Value GetProp(int object, const Prop& p) { return MethodFunc(object, methods().G
 void SetProp(int object, const Prop& p, const Value& v) { MethodProc(object, methods().Set, L(p.name, v)); }
 
 int GetInt(int object, const Prop& p) { return cutInt(GetProp(object, p)); }
+
+double GetWhole(int object, const Prop& p) {
+    double d = GetProp(object, p).num();
+    return std::isnan(d) ? 0 : std::trunc(d);
+}

@@ -14,3 +14,6 @@ Value GetProp(int object, const Prop& p);                  // MethodFunc(object,
 void SetProp(int object, const Prop& p, const Value& v);   // MethodProc(object, "Set", {name, v})
 // An integer property, cut toward zero (0 for a list).
 int GetInt(int object, const Prop& p);
+// The same without the int range: any size, infinities kept, NaN and lists 0. For counters that
+// a draw does arithmetic on.
+double GetWhole(int object, const Prop& p);

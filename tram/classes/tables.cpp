@@ -1,11 +1,21 @@
 #include "tables.h"
 
+#include <algorithm>
+
+#include "classio.h"
 #include "platform/winkit.h"
+#include "value/format.h"
 
 namespace {
 ClassLibraryState& state() {
     static ClassLibraryState s;
     return s;
+}
+
+// The type tests running now, outermost first.
+std::vector<int>& runningTests() {
+    static std::vector<int> running;
+    return running;
 }
 }  // namespace
 
@@ -36,6 +46,19 @@ int firstIndex(const std::vector<Value>& names, const Value& name) {
 }
 
 bool passes(int predicate, const Value& value) {
+    // Any routine of one argument can be a type test, also one that sets properties (a draw);
+    // if that reaches a "Set" checked by the same routine, the loop ends there.
+    std::vector<int>& running = runningTests();
+    if (std::find(running.begin(), running.end(), predicate) != running.end()) {
+        ClassErrorWrite(cformat("\n**ERROR** Type test '%s' called itself: value refused!\n",
+                                wk::routineName(predicate).c_str()));
+        return false;
+    }
+    running.push_back(predicate);
+    struct Done {
+        std::vector<int>& running;
+        ~Done() { running.pop_back(); }
+    } done{running};
     Value r = wk::callRoutine(predicate, std::span<const Value>(&value, 1));
     return r.isNum() && r.num() != 0;
 }

@@ -67,10 +67,18 @@ Value NewWorldBound(int object) {
     Value scrollFlag = GetProp(object, n.ScrollFlag);
     Value bgSpec = GetProp(object, n.BgSpec);
 
+    // A world built again frees the pixmaps the last one made; the drawing pixmap is the program's.
+    for (int id : {bound().background, bound().band})
+        if (id != 0 && id != drawing) wk::destroy(id);
     ResetWorldBound();
     int background = bound().background = newPixmap(parent, size);
-    if (bgSpec.isList()) wk::drawBitmap(background, wk::loadBitmapFromFile(bgSpec), 1, 1);
-    else wk::setWindowBackColor(background, cutInt(bgSpec));
+    if (bgSpec.isList()) {
+        int bitmap = wk::loadBitmapFromFile(bgSpec);
+        wk::drawBitmap(background, bitmap, 1, 1);
+        wk::freeBitmap(bitmap);
+    } else {
+        wk::setWindowBackColor(background, cutInt(bgSpec));
+    }
     bound().drawing = drawing;
     if (scrollFlag.num() != 0) InitWorldScroll(object, parent, position, view, win);
     InitializePixDraw(drawing, wk::WHITE, parent, position, view, win);
