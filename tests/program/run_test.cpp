@@ -34,6 +34,8 @@ TEST(Run, ExitEndsTheEventLoopThroughTheCloseHandlerWithStatusZero) {
     ASSERT_LE(boxes.boxes.size(), 2u);
     EXPECT_EQ(closeRaised, 1);
     EXPECT_EQ(boxes.boxes[0].title, "System");
-    if (boxes.boxes.size() == 2) EXPECT_EQ(boxes.boxes[1].text.rfind("Mean time per frame = ", 0), 0u);
+    if (boxes.boxes.size() == 2) {
+        EXPECT_EQ(boxes.boxes[1].text.rfind("Mean time per frame = ", 0), 0u);
+    }
     EXPECT_FALSE(exists(Tram().ids.DrawWindow));
 }

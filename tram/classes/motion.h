@@ -39,8 +39,8 @@ struct MotionResult {
     Value position;  // {x, y}
 };
 struct FrameResult {
-    int startId;     // the object id when the draw starts a period, else 0
-    Value picture;   // the picture to draw
+    int startId;        // the object id when the draw starts a period, else 0
+    Value picture;      // the picture to draw
     double frameCount;  // FrameCount before the draw, cut toward zero
 };
 

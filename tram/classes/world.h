@@ -15,8 +15,9 @@
 // ClearWorld, ScrollFlag 0, ScrollSpec "*.bmp", ScrollSize {10,10}, ScrollStep 1, Horizontal 1.
 //
 // One WorldBound per program: the last "SetWorld" names the pixmaps every World object's
-// "ClearWorld" and "VisualizeWorld" work on. Before any "SetWorld", and after "DelWorld", they
-// copy between ids 0, which does nothing.
+// "ClearWorld" and "VisualizeWorld" work on, and destroys the background and band the one
+// before made (never a drawing pixmap). Before any "SetWorld", and after "DelWorld", they copy
+// between ids 0, which does nothing.
 #pragma once
 
 #include "value/value.h"
